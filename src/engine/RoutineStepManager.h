@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/AppWide.h"
+#include "engine/Behaviour.h"
+
+#include <deque>
+
+namespace vorn {
+
+/// Works through a queue of routines, a few steps a frame, faster when the queue is long. A step ends at any wait,
+/// which is not waited for.
+class RoutineStepManager : public Behaviour, public AppWide<RoutineStepManager> {
+public:
+    void EnqueueWork(Routine routine) { m_routineQueue.push_back(std::move(routine).IntoFiber()); }
+    void DoWork();
+
+protected:
+    void Update() override;
+
+private:
+    std::deque<std::shared_ptr<Fiber>> m_routineQueue;
+    std::shared_ptr<Fiber> m_currentWork;
+};
+
+} // namespace vorn

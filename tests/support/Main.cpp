@@ -1,0 +1,29 @@
+#include <QGuiApplication>
+
+#include <gmock/gmock.h>
+
+// Mesa, Fontconfig, GStreamer and D-Bus keep their caches until the process ends.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:_dri.so\nleak:libGLX\nleak:libLLVM\nleak:libfontconfig\nleak:libgst\nleak:libglib\nleak:libgobject\n"
+           "leak:libdbus\nleak:<unknown module>\n";
+}
+
+extern "C" const char* __lsan_default_options()
+{
+    return "print_suppressions=0";
+}
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleMock(&argc, argv);
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
+
+    // Drawing on the main thread lets a test decide when a frame is drawn.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    qputenv("QML_DISABLE_DISK_CACHE", "1");
+    qputenv("LP_NUM_THREADS", "2");
+    const QGuiApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}
