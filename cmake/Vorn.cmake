@@ -63,7 +63,7 @@ function(vorn_add_qml_module folder)
     endforeach()
 
     set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
-    qt_add_qml_module(${target} URI ${arg_URI} VERSION 1.0 STATIC RESOURCE_PREFIX /qml NO_LINT ${no_cachegen}
+    qt_add_qml_module(${target} URI ${arg_URI} VERSION 1.0 RESOURCE_PREFIX /qml NO_LINT ${no_cachegen}
         DEPENDENCIES QtQuick ${arg_USES} QML_FILES ${types})
 
     file(GLOB templates CONFIGURE_DEPENDS RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}" UIPrefabs/*.qml)
