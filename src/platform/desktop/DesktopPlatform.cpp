@@ -1,0 +1,25 @@
+#include "platform/desktop/DesktopPlatform.h"
+
+#include "platform/desktop/BackwardCrashReporter.h"
+#include "platform/desktop/DesktopSystem.h"
+#include "platform/desktop/QtAudioPlayer.h"
+#include "platform/desktop/QtBleCentral.h"
+#include "platform/desktop/QtHttpClient.h"
+#include "platform/desktop/QtVideoPlayer.h"
+
+namespace vorn {
+
+Platform MakeDesktopPlatform(const QString& dataDirectory)
+{
+    return {
+        .system = std::make_shared<DesktopSystem>(dataDirectory),
+        .bluetooth = std::make_shared<QtBleCentral>(),
+        .http = std::make_shared<QtHttpClient>(),
+        .crashReporter = std::make_shared<BackwardCrashReporter>(dataDirectory),
+        .makeAudioPlayer = [](const QUrl& clip,
+                              Repeat repeat) { return std::make_unique<QtAudioPlayer>(clip, repeat); },
+        .makeVideoPlayer = [] { return std::make_unique<QtVideoPlayer>(); },
+    };
+}
+
+} // namespace vorn

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/AudioPlayer.h"
+
+#include <QUrl>
+
+#include <memory>
+
+class QMediaPlayer;
+class QSoundEffect;
+
+namespace vorn {
+
+/// Qt Multimedia is slow to start, so nothing of it is touched before the first `Play`.
+class QtAudioPlayer : public AudioPlayer {
+public:
+    QtAudioPlayer(QUrl clip, Repeat repeat);
+    ~QtAudioPlayer() override;
+
+    void Play() override;
+    void Stop() override;
+
+private:
+    void Load();
+
+    QUrl m_clip;
+    Repeat m_repeat;
+    /// Plays a WAV clip from memory, without the delay of a decoder.
+    std::unique_ptr<QSoundEffect> m_effect;
+    std::unique_ptr<QMediaPlayer> m_player;
+};
+
+} // namespace vorn

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/VideoPlayer.h"
+
+#include <QObject>
+#include <QPointer>
+
+namespace vorn {
+
+/// Qt Multimedia is slow to start, so nothing of it is touched before the first `Open`.
+class QtVideoPlayer : public VideoPlayer {
+public:
+    QtVideoPlayer();
+    ~QtVideoPlayer() override;
+
+    void SetOutput(QObject* sink) override;
+    void Open(const QString& location) override;
+    void Play() override;
+    void Pause() override;
+    void Seek(double seconds) override;
+
+    bool IsPlaying() const override;
+    double CurrentTime() const override;
+    double Duration() const override;
+    TimeRange SeekableRange() const override;
+    std::vector<TimeRange> BufferedRanges() const override;
+
+private:
+    struct Media;
+
+    void OnProgress();
+    void Fail(VideoError error, const QString& reason);
+
+    QPointer<QObject> m_sink;
+    std::unique_ptr<Media> m_media;
+};
+
+} // namespace vorn
