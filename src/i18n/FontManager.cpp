@@ -1,0 +1,64 @@
+#include "i18n/FontManager.h"
+
+#include "i18n/LanguageDataManager.h"
+
+#include <QFont>
+
+namespace vorn {
+namespace {
+
+constexpr auto ChineseScriptFont = "MiSans-Demibold";
+constexpr auto LatinDisplayFont = "Orbitron-VariableFont_wght";
+
+// The same character has a different shape in each of these languages.
+QString ChineseScriptFamily()
+{
+    switch (LanguageDataManager::Instance().GetCurrentLanguageType()) {
+    case LanguageTypeEnum::Traditional_Chinese:
+        return "Noto Sans CJK TC";
+    case LanguageTypeEnum::Japanese:
+        return "Noto Sans CJK JP";
+    case LanguageTypeEnum::Korean:
+        return "Noto Sans CJK KR";
+    default:
+        return "Noto Sans CJK SC";
+    }
+}
+
+} // namespace
+
+FontManager::FontManager()
+{
+    if (LanguageDataManager::Instance().GetCurrentLanguageType() == LanguageTypeEnum::Simplified_Chinese)
+        SetCNFont();
+    else
+        SetENFont();
+}
+
+void FontManager::SetCNFont()
+{
+    Use(ChineseScriptFont);
+}
+
+void FontManager::SetENFont()
+{
+    Use(LatinDisplayFont);
+}
+
+std::optional<QString> FontManager::GetFont(const QString& fontName)
+{
+    if (fontName == ChineseScriptFont)
+        return ChineseScriptFamily();
+    if (fontName == LatinDisplayFont)
+        return "Play";
+    return std::nullopt;
+}
+
+void FontManager::Use(const QString& fontName)
+{
+    m_font = *GetFont(fontName);
+    QFont::removeSubstitutions(m_font);
+    QFont::insertSubstitution(m_font, ChineseScriptFamily());
+}
+
+} // namespace vorn

@@ -1,0 +1,124 @@
+#include "link/BLEController.h"
+
+#include "engine/Clock.h"
+#include "engine/EnumName.h"
+#include "engine/Log.h"
+#include "link/AndroidIOSBluetooth.h"
+#include "link/LinkUi.h"
+#include "link/RobotText.h"
+
+namespace vorn {
+namespace {
+
+constexpr auto RobotNamePrefix = "VORN-M-";
+
+} // namespace
+
+BLEController::BLEController(BleCentral& central)
+    : m_bluetooth(std::make_unique<AndroidIOSBluetooth>(central, m_codec)),
+      m_dispatcher(m_codec.CommandRecive.Subscribe(
+          [this](const QString&, const std::vector<BLECommand>& commands) { BLEProtocol_CommandInfoRecive(commands); }))
+{
+}
+
+QString BLEController::ActionDirectory(ActionType type)
+{
+    return type == ActionType::Land ? UserLandActionDirectory : UserRackActionDirectory;
+}
+
+Bytes BLEController::GetDataBytes(const QString& text)
+{
+    return EncodeRobotText(text);
+}
+
+void BLEController::Init()
+{
+    if (!std::exchange(m_isOpenBluetooth, true))
+        m_bluetooth->Init();
+}
+
+void BLEController::Close()
+{
+    m_isOpenBluetooth = false;
+    m_bluetooth->Quit();
+}
+
+void BLEController::ScanDevice()
+{
+    if (!GetInScan())
+        m_bluetooth->ScanDevice(std::bind_front(&BLEController::ScanDeviceCallBack, this));
+}
+
+void BLEController::ScanDeviceCallBack(const QString& devAddress, const QString& devName)
+{
+    if (!devName.startsWith(RobotNamePrefix))
+        return;
+    Log::Info("address" + devAddress + "devname" + devName);
+    ScanDeviceEvent.Raise(devAddress, devName);
+}
+
+void BLEController::Rescan()
+{
+    if (GetInScan())
+        StopScan();
+    Log::Info("停止扫描 " + QString::number(Clock::Now()));
+    m_routines.After(1, [this] {
+        Log::Info("开始扫描 " + QString::number(Clock::Now()));
+        ScanDevice();
+    });
+}
+
+void BLEController::ConnectDevice(const QString& devAddress, const QString& devName)
+{
+    // The sequence of a lost link may still be in a pause, and would end the new one.
+    m_connectionSequence.Stop();
+    m_devName = devName;
+    m_devAddress = devAddress;
+    LinkUi::Instance().ShowWaiting();
+    m_bluetooth->ConectToPeripheral(
+        devAddress, [this] { Connected(); }, [this] { DisConnected(); });
+}
+
+void BLEController::Connected()
+{
+    Log::Info("蓝牙连接成功了！");
+    m_phase = Phase::Linked;
+    m_isConnected = true;
+    m_connectionSequence = m_routines.Start(CheckBleConnecting());
+}
+
+void BLEController::DisConnected()
+{
+    Log::Info("111111111111111111------------断开连接-----------------111111111111111");
+    ConnectedDevChangeEvent.Raise(QString(m_devAddress), QString(m_devName), false);
+    ForgetDevice();
+    LinkUi::Instance().CloseWaiting();
+}
+
+void BLEController::DisConnect()
+{
+    const bool isKnown = !m_devAddress.isEmpty();
+    if (isKnown)
+        m_bluetooth->DisConnect(m_devAddress);
+    ForgetDevice();
+    if (isKnown)
+        DisConnectEvent.Raise();
+}
+
+void BLEController::ForgetDevice()
+{
+    m_devAddress.clear();
+    m_devName.clear();
+    m_isConnected = false;
+}
+
+void BLEController::Send(CommandType type, Bytes data)
+{
+    if (!m_isConnected)
+        return;
+    const Bytes frame = BLEProtocol2::TransferCommandToData({type, std::move(data)});
+    Log::Info("SendMsg:" + EnumName(type) + ':' + JoinDecimal(frame));
+    m_bluetooth->SendBytes(m_devAddress, frame);
+}
+
+} // namespace vorn

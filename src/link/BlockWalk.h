@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/Result.h"
+#include "link/Outcome.h"
+#include "records/BlockRecords.h"
+
+namespace vorn {
+
+inline constexpr int MaxPoseCount = 65535;
+
+struct BuildError {
+    /// `Damaged` or `TooLong`.
+    Outcome outcome = Outcome::Damaged;
+    /// For the log.
+    QString reason;
+};
+
+/// Whether the robot is brought back to its rest pose after the last block.
+enum class ClosingPose { Append, Omit };
+
+/// The poses that a block program makes, in order. A program without any block makes none.
+Result<std::vector<VisualActionData>, BuildError> WalkBlockProgram(const SaveVisualEditorDatas& program,
+                                                                   ClosingPose closing);
+
+} // namespace vorn

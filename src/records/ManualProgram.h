@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace vorn {
+
+struct ManualACData {
+    /// Offsets from the robot's reference pose, one per joint slot.
+    std::vector<int> JointData;
+    /// The thumbnail, as PNG.
+    QByteArray PicData;
+
+    bool operator==(const ManualACData&) const = default;
+};
+
+/// A saved manual program. Its file spells out every byte of every picture as a number, so it is read and written
+/// as a stream: a tree of those numbers would take many times the file's size.
+struct ManulDataInfo {
+    enum class Pictures { Keep, Skip };
+
+    QString BgAudioKey;
+    std::vector<ManualACData> ManualSaveInfo;
+
+    /// Nothing if the text is damaged.
+    static std::optional<ManulDataInfo> FromJson(QByteArrayView text, Pictures pictures = Pictures::Keep);
+    QByteArray ToJson() const;
+
+    bool operator==(const ManulDataInfo&) const = default;
+};
+
+} // namespace vorn
