@@ -39,4 +39,20 @@ struct ValueRange {
     bool operator==(const ValueRange&) const = default;
 };
 
+/// The angles that a posable joint can take, in degrees. Any other slot has only 0.
+constexpr ValueRange JointRange(RobotJointType joint)
+{
+    // clang-format off
+    constexpr std::array<ValueRange, PosableJointCount> AllJointRange{{
+        {0, 20}, {-50, 40}, {-90, 0}, {-50, 0}, {-20, 20}, {-20, 0}, // left leg, hip to foot
+        {-20, 0}, {-40, 50}, {0, 90}, {0, 50}, {-20, 20}, {0, 20},   // right leg
+        {-170, 40}, {-70, 15}, {-90, 90}, {0, 85},                   // left arm, shoulder to forearm
+        {-40, 170}, {-15, 70}, {-90, 90}, {-85, 0},                  // right arm
+        {-20, 20}, {-40, 40}, {-10, 10},                             // waist, neck, head
+    }};
+    // clang-format on
+    const auto slot = static_cast<std::size_t>(joint);
+    return slot < AllJointRange.size() ? AllJointRange[slot] : ValueRange{};
+}
+
 } // namespace vorn
