@@ -2,8 +2,11 @@
 
 #include "platform/AudioPlayer.h"
 #include "platform/BleCentral.h"
+#include "platform/Capture.h"
 #include "platform/CrashReporter.h"
+#include "platform/Gallery.h"
 #include "platform/HttpClient.h"
+#include "platform/Mp4Writer.h"
 #include "platform/SystemServices.h"
 #include "platform/VideoPlayer.h"
 
@@ -19,6 +22,9 @@ struct Platform {
     std::shared_ptr<CrashReporter> crashReporter;
     std::function<std::unique_ptr<AudioPlayer>(const QUrl& clip, Repeat repeat)> makeAudioPlayer;
     std::function<std::unique_ptr<VideoPlayer>()> makeVideoPlayer;
+    std::shared_ptr<CaptureDevices> capture;
+    std::shared_ptr<Gallery> gallery;
+    std::function<std::unique_ptr<Mp4Writer>(const QString& directory, const Mp4Settings& settings)> makeMp4Writer;
 };
 
 } // namespace vorn

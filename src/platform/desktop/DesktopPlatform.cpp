@@ -2,10 +2,15 @@
 
 #include "platform/desktop/BackwardCrashReporter.h"
 #include "platform/desktop/DesktopSystem.h"
+#include "platform/desktop/FfmpegMp4Writer.h"
+#include "platform/desktop/FolderGallery.h"
 #include "platform/desktop/QtAudioPlayer.h"
 #include "platform/desktop/QtBleCentral.h"
+#include "platform/desktop/QtCaptureDevices.h"
 #include "platform/desktop/QtHttpClient.h"
 #include "platform/desktop/QtVideoPlayer.h"
+
+#include <QStandardPaths>
 
 namespace vorn {
 
@@ -19,6 +24,12 @@ Platform MakeDesktopPlatform(const QString& dataDirectory)
         .makeAudioPlayer = [](const QUrl& clip,
                               Repeat repeat) { return std::make_unique<QtAudioPlayer>(clip, repeat); },
         .makeVideoPlayer = [] { return std::make_unique<QtVideoPlayer>(); },
+        .capture = std::make_shared<QtCaptureDevices>(),
+        .gallery = std::make_shared<FolderGallery>(QStandardPaths::writableLocation(QStandardPaths::MoviesLocation)),
+        .makeMp4Writer =
+            [](const QString& directory, const Mp4Settings& settings) {
+                return std::make_unique<FfmpegMp4Writer>(directory, settings);
+            },
     };
 }
 

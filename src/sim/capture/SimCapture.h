@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/Capture.h"
+
+#include <optional>
+
+namespace vorn {
+
+/// A camera that films a bouncing ball, and a microphone that hears a beep whenever the lamp in the picture's top
+/// left corner is lit. Both follow the app's clock. The fields may be changed at any time.
+class SimCapture : public CaptureDevices {
+public:
+    static constexpr int FrameRate = 30;
+    static constexpr int SampleRate = 44100;
+    static constexpr int ChannelCount = 2;
+
+    static bool IsBeeping(double time);
+
+    List<Camera> Cameras() override;
+    List<Microphone> Microphones() override;
+    PermissionScheme Permissions() const override { return permissions; }
+    ScreenOrientation Orientation() const override { return orientation; }
+
+    bool IsCameraRunning() const;
+    bool IsMicrophoneRunning() const;
+
+    QSize pictureSize{1280, 720};
+    /// Turned over while the camera runs, the picture is upside down, as a phone's is.
+    ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;
+    PermissionScheme permissions = PermissionScheme::None;
+    bool hasCamera = true;
+    bool canCameraStart = true;
+    /// Makes both lists fail.
+    std::optional<QString> listError;
+
+private:
+    // A device lives only while the app holds it, since it runs on the app's frame loop.
+    std::weak_ptr<Camera> m_camera;
+    std::weak_ptr<Microphone> m_microphone;
+};
+
+} // namespace vorn
