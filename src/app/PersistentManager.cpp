@@ -1,0 +1,106 @@
+#include "app/PersistentManager.h"
+
+#include "app/AppConfig.h"
+#include "records/FileHelper.h"
+
+namespace vorn {
+namespace {
+
+LanguageTypeEnum FirstRunLanguage(const QLocale& locale)
+{
+    using enum LanguageTypeEnum;
+    switch (locale.language()) {
+    case QLocale::German:
+        return German;
+    case QLocale::French:
+        return French;
+    case QLocale::Italian:
+        return Italian;
+    case QLocale::Japanese:
+        return Japanese;
+    case QLocale::Korean:
+        return Korean;
+    case QLocale::Spanish:
+        return Spanish;
+    case QLocale::Chinese:
+        return locale.script() == QLocale::TraditionalHanScript ? Traditional_Chinese : Simplified_Chinese;
+    default:
+        return English;
+    }
+}
+
+template <class Record>
+bool Save(const QString& path, const Record& record)
+{
+    return FileHelper::SaveFile(path, JsonHelper::ToJson(record));
+}
+
+template <class Record>
+Record LoadOrCreate(const QString& path, const Record& newFile)
+{
+    if (FileHelper::isExists(path)) {
+        if (const auto stored = JsonHelper::FormJosn<Record>(FileHelper::GetFileBytes(path).value_or("")))
+            return *stored;
+        FileHelper::SetAside(path);
+    }
+    Save(path, newFile);
+    return newFile;
+}
+
+} // namespace
+
+PersistentManager::PersistentManager(const QString& dataDirectory, const QLocale& systemLanguage)
+    : m_appSettingPath(dataDirectory + "/AppSetting.json"), m_controlDataPath(dataDirectory + "/ControlData.json"),
+      m_gameSaveDataPath(dataDirectory + "/GameSaveData.json")
+{
+    InitAppSetting(systemLanguage);
+    InitControlData();
+    InitGameSaveData();
+}
+
+bool PersistentManager::SaveAppSetting() const
+{
+    return Save(m_appSettingPath, AppSetting);
+}
+
+bool PersistentManager::SaveControlData() const
+{
+    return Save(m_controlDataPath, ControlData);
+}
+
+bool PersistentManager::SaveGameSaveData() const
+{
+    return Save(m_gameSaveDataPath, GameSaveData);
+}
+
+void PersistentManager::InitAppSetting(const QLocale& systemLanguage)
+{
+    const vorn::AppSetting newFile{
+        .AppVersion = AppConfig::AppVersion(),
+        .isFirst = true,
+        .isBgm = true,
+        .m_languageTypeEnum = FirstRunLanguage(systemLanguage),
+        .PlayClickAudio = true,
+        .isFirstManual = true,
+        .isFirstManualGame = true,
+    };
+    AppSetting = LoadOrCreate(m_appSettingPath, newFile);
+}
+
+void PersistentManager::InitControlData()
+{
+    const vorn::ControlData newFile{.LandLeft = 20, .LandRight = 30, .SkyLeft = 41, .SkyRight = 51};
+    ControlData = LoadOrCreate(m_controlDataPath, newFile);
+}
+
+void PersistentManager::InitGameSaveData()
+{
+    const std::vector<OneGradeModel> firstMissionOpen(1);
+    GameSaveData = LoadOrCreate(m_gameSaveDataPath, vorn::GameSaveData{firstMissionOpen, firstMissionOpen});
+    for (auto* list : {&GameSaveData.ManualGameSave, &GameSaveData.BlockGameSave}) {
+        if (list->empty())
+            *list = firstMissionOpen;
+    }
+}
+
+} // namespace vorn

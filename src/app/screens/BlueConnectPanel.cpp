@@ -1,0 +1,209 @@
+#include "app/screens/BlueConnectPanel.h"
+
+#include "app/GameManager.h"
+#include "app/screens/BluetoothPermissions.h"
+#include "app/ui/TipManager.h"
+#include "app/ui/UIManager.h"
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "i18n/LanguageDataManager.h"
+#include "link/BLEController.h"
+
+namespace vorn {
+namespace {
+
+constexpr double FlushPause = 2;
+constexpr double RefreshPause = 5;
+constexpr double ScanPatience = 60;
+
+} // namespace
+
+void BlueConnectPanel::OnEnter()
+{
+    BasePanel::OnEnter();
+    BLEController& link = BLEController::Instance();
+    SetCanFlush(true);
+    SetConnected(link.IsConnected());
+    SetPanelState(link.IsConnected() ? RobotList : Searching);
+    if (link.IsConnected())
+        return;
+    if (link.IsOpenBluetooth())
+        link.ScanDevice();
+    else
+        StartRoutine(AwaitBlueInit());
+}
+
+void BlueConnectPanel::OnExit()
+{
+    BasePanel::OnExit();
+    BLEController::Instance().StopScan();
+}
+
+void BlueConnectPanel::SetPanelState(Page page)
+{
+    SetShownPage(page);
+    if (page != SkipTip)
+        m_curPageType = page;
+}
+
+void BlueConnectPanel::BtnClick(const QString& name)
+{
+    BLEController& link = BLEController::Instance();
+    if (name == "CloseBtn" && link.IsConnected()) {
+        UIManager::Instance().CloseAndResumePanel();
+        return;
+    }
+
+    if (name == "FlushBtn") {
+        Flush();
+    } else if (name == "RefreshBtn") {
+        Refresh();
+    } else if (name == "RescanBtn") {
+        Restart();
+    } else if (name == "HelpBtn") {
+        SetPanelState(Help);
+    } else if (name == "ReturnBtn") {
+        SetPanelState(m_curPageType);
+    } else if (name == "ConfirmBtn") {
+        UIManager::Instance().CloseAndResumePanel();
+    } else if (name == "CloseBtn") {
+        SetPanelState(SkipTip);
+    } else if (name == "PlayBtn") {
+        Log::Info("播放耍酷动画");
+        link.Send(CommandType::FolderActionNameMovesOrActionProgress, BLEController::GetDataBytes("Action/Hello"));
+    }
+    GameManager::PlayClickAudio();
+}
+
+void BlueConnectPanel::Start()
+{
+    BLEController& link = BLEController::Instance();
+    Listen(link.ScanDeviceEvent, &BlueConnectPanel::ScanDeviceInfo);
+    Listen(link.ConnectedDevChangeEvent, &BlueConnectPanel::ConnectedDevChange);
+    Listen(link.DisConnectEvent, &BlueConnectPanel::DisConnectCallBack);
+}
+
+void BlueConnectPanel::ScanDeviceInfo(const QString& address, const QString& name)
+{
+    BluetoothItem* row = FindRow(address);
+    // A robot is reported again and again, which must not keep throwing the user off the help page.
+    if (m_curPageType != RobotList && (!row || m_curPageType != Help))
+        SetPanelState(RobotList);
+    if (!row) {
+        row = new BluetoothItem;
+        row->SetCanClick(!IsConnecting());
+        m_robots->Append(row);
+    }
+    row->SetVal(address, name, [this] { SetLocked(true); });
+    m_checkBle.Stop();
+}
+
+void BlueConnectPanel::ConnectedDevChange(const QString& devAddress, const QString& devName, bool isConnect)
+{
+    Log::Info("更改连接设备信息" + devAddress);
+    if (devAddress.isEmpty())
+        return;
+    SetConnected(isConnect);
+    if (BluetoothItem* row = FindRow(devAddress); !row) {
+        for (BluetoothItem* other : m_robots->Rows<BluetoothItem>())
+            other->SetIsConnected(BluetoothItem::Idle);
+    } else if (isConnect) {
+        row->SetIsConnected(BluetoothItem::Connected);
+        if (IsActive())
+            UIManager::Instance().CloseAndResumePanel();
+        TipManager::Instance().ShowToast("TEXT_BCP_ConnectSucceed", ToastText::Key);
+    } else {
+        row->SetIsConnected(BluetoothItem::Idle);
+        TipManager::Instance().ShowToast(devName + LanguageDataManager::GetUIValue("TEXT_SP_DP_Disconnect"),
+                                         ToastText::Ready);
+        DisConnectCallBack();
+    }
+    SetLocked(false);
+}
+
+void BlueConnectPanel::DisConnectCallBack()
+{
+    // This is all that the screen hears of an attempt that the link has given up.
+    SetLocked(false);
+    SetConnected(false);
+    if (!IsActive())
+        return;
+    BLEController& link = BLEController::Instance();
+    if (link.GetInScan())
+        link.StopScan();
+    BeginSearch();
+    link.ScanDevice();
+}
+
+void BlueConnectPanel::SetLocked(bool locked)
+{
+    SetIsConnecting(locked);
+    for (BluetoothItem* row : m_robots->Rows<BluetoothItem>())
+        row->SetCanClick(!locked);
+}
+
+BluetoothItem* BlueConnectPanel::FindRow(const QString& address) const
+{
+    const QList<BluetoothItem*> rows = m_robots->Rows<BluetoothItem>();
+    const auto row = std::ranges::find(rows, address, &BluetoothItem::Address);
+    return row != rows.end() ? *row : nullptr;
+}
+
+void BlueConnectPanel::Flush()
+{
+    if (BLEController::Instance().IsConnected())
+        return;
+    SetCanFlush(false);
+    After(FlushPause, [this] { SetCanFlush(true); });
+    m_robots->Clear();
+    BLEController::Instance().Rescan();
+}
+
+void BlueConnectPanel::Refresh()
+{
+    if (m_refreshOldTime && Clock::Now() - *m_refreshOldTime <= RefreshPause)
+        return;
+    m_refreshOldTime = Clock::Now();
+    Log::Info(QString::number(*m_refreshOldTime));
+    Restart();
+}
+
+void BlueConnectPanel::Restart()
+{
+    BLEController& link = BLEController::Instance();
+    if (link.IsConnected())
+        link.DisConnect();
+    BeginSearch();
+    link.Rescan();
+}
+
+void BlueConnectPanel::BeginSearch()
+{
+    m_checkBle.Stop();
+    m_checkBle = StartRoutine(CheckScanBT());
+    m_robots->Clear();
+    SetPanelState(Searching);
+}
+
+Routine BlueConnectPanel::AwaitBlueInit()
+{
+    if (!co_await ObtainBluetoothPermissions()) {
+        UIManager::Instance().CloseAndResumePanel();
+        co_return;
+    }
+    BLEController::Instance().Init();
+    co_await Seconds(2);
+    BLEController::Instance().ScanDevice();
+}
+
+Routine BlueConnectPanel::CheckScanBT()
+{
+    co_await Seconds(ScanPatience);
+    BLEController& link = BLEController::Instance();
+    if (link.GetInScan() && !link.IsConnected() && m_robots->Count() == 0) {
+        link.StopScan();
+        SetPanelState(NotFound);
+    }
+}
+
+} // namespace vorn

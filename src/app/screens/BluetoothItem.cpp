@@ -1,0 +1,43 @@
+#include "app/screens/BluetoothItem.h"
+
+#include "app/GameManager.h"
+#include "engine/Log.h"
+#include "link/BLEController.h"
+
+namespace vorn {
+
+void BluetoothItem::SetVal(const QString& address, const QString& name, std::function<void()> connectCall)
+{
+    m_address = address;
+    m_connectCall = std::move(connectCall);
+    SetName(name);
+    // The scan goes on reporting a robot while it is being connected, which must not tick it off early.
+    if (ConnectType() != Connecting)
+        SetIsConnected(!name.isEmpty() && name == BLEController::Instance().DevName() ? Connected : Idle);
+}
+
+void BluetoothItem::ConnectBtnEvent()
+{
+    if (ConnectType() == Connecting || !m_canClick)
+        return;
+    BLEController& link = BLEController::Instance();
+    if (!link.IsConnected()) {
+        Log::Info("开始连接蓝牙设备");
+        GameManager::PlayClickAudio();
+        SetIsConnected(Connecting);
+        m_connectCall();
+        link.ConnectDevice(m_address, Name());
+    } else if (link.DevName() == Name()) {
+        DisConnectBtnEvent();
+    }
+}
+
+void BluetoothItem::DisConnectBtnEvent()
+{
+    SetIsConnected(Idle);
+    GameManager::PlayClickAudio();
+    BLEController::Instance().DisConnect();
+    Log::Info("断开蓝牙设备");
+}
+
+} // namespace vorn

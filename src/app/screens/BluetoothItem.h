@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/Property.h"
+
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+
+namespace vorn {
+
+/// One robot in the connection screen's list.
+class BluetoothItem : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the connection screen")
+
+public:
+    enum ConnectState { Idle, Connecting, Connected };
+    Q_ENUM(ConnectState)
+
+private:
+    VORN_PROPERTY(QString, name, Name, {})
+    VORN_PROPERTY(ConnectState, connectType, ConnectType, Idle)
+
+public:
+    void SetVal(const QString& address, const QString& name, std::function<void()> connectCall);
+    QString Address() const { return m_address; }
+    void SetIsConnected(ConnectState state) { SetConnectType(state); }
+    void SetCanClick(bool canClick) { m_canClick = canClick; }
+
+    Q_INVOKABLE void ConnectBtnEvent();
+
+private:
+    void DisConnectBtnEvent();
+
+    QString m_address;
+    std::function<void()> m_connectCall;
+    bool m_canClick = true;
+};
+
+} // namespace vorn

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/ui/View.h"
+#include "platform/VideoPlayer.h"
+
+namespace vorn {
+
+/// Plays the logo video and then hands over to the main scene.
+class LogoControlScript : public View {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the app")
+
+public:
+    explicit LogoControlScript(std::function<void()> toMain) : m_toMain(std::move(toMain)) {}
+
+    Q_INVOKABLE void PlayOn(QObject* videoSink);
+
+protected:
+    void Start() override;
+
+private:
+    Routine WaitAndClose();
+
+    std::function<void()> m_toMain;
+    std::unique_ptr<VideoPlayer> m_mediaPlayer;
+    bool m_isOver = false;
+};
+
+} // namespace vorn

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "app/screens/settings/RobotPage.h"
+#include "app/ui/BasePanel.h"
+#include "app/ui/On_Off_Btn.h"
+#include "app/ui/Radio_Btns.h"
+
+namespace vorn {
+
+/// The settings screen: a menu and six pages.
+class SettingPanel : public BasePanel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the panel manager")
+    Q_PROPERTY(vorn::Radio_Btns* menu MEMBER m_menu CONSTANT)
+    Q_PROPERTY(vorn::RobotPage* robot MEMBER m_robot CONSTANT)
+    Q_PROPERTY(vorn::On_Off_Btn* soundEffects MEMBER m_soundEffects CONSTANT)
+    Q_PROPERTY(vorn::On_Off_Btn* music MEMBER m_music CONSTANT)
+    Q_PROPERTY(vorn::Radio_Btns* languages MEMBER m_languages CONSTANT)
+    Q_PROPERTY(QString appVersion READ AppVersion CONSTANT)
+    Q_PROPERTY(bool isChineseService READ IsChineseService CONSTANT)
+    VORN_PROPERTY(QString, page, Page, "DevicePanel")
+
+public:
+    enum Link { PrivacyPolicy, UserAgreement, Website, Community, ShortVideo };
+    Q_ENUM(Link)
+
+    using BasePanel::BasePanel;
+
+    void OnEnter() override;
+    void OnResume() override;
+
+    Q_INVOKABLE void OnClickLink(int index);
+
+protected:
+    void Start() override;
+
+private:
+    static QString AppVersion();
+    static bool IsChineseService();
+
+    void SetUpNavBar();
+    void BtnClick(const QString& name);
+    void VolumeEffectEvent(bool isOn);
+    void BgVolumeMusicEvent(bool isOn);
+    void LanguageBtnClick(const QString& name);
+
+    Radio_Btns* m_menu = new Radio_Btns(this);
+    RobotPage* m_robot = new RobotPage(this);
+    On_Off_Btn* m_soundEffects = new On_Off_Btn(this);
+    On_Off_Btn* m_music = new On_Off_Btn(this);
+    Radio_Btns* m_languages = new Radio_Btns(this);
+};
+
+} // namespace vorn

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/ui/View.h"
+
+namespace vorn {
+
+/// A screen. The panel manager makes it on first use and keeps it. Every override runs the base step.
+class BasePanel : public View {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the panel manager")
+
+public:
+    explicit BasePanel(QObject* parent);
+
+    virtual void OnEnter();
+    /// Another panel is shown over this one.
+    virtual void OnPause();
+    virtual void OnResume();
+    /// Hides the panel, which ends its routines.
+    virtual void OnExit();
+    /// The language has changed. Texts that the template looks up by key follow by themselves.
+    virtual void SetLangText() {}
+
+private:
+    Subscription m_safeAreaUpdates;
+};
+
+} // namespace vorn

@@ -1,0 +1,22 @@
+#include "app/ui/On_Off_Btn.h"
+
+#include "engine/Log.h"
+
+namespace vorn {
+
+void On_Off_Btn::Init(bool isOn, std::function<void(bool)> onToggled)
+{
+    m_onToggled = std::move(onToggled);
+    SetState(isOn);
+}
+
+void On_Off_Btn::Press()
+{
+    const bool isOn = !IsOn();
+    SetState(isOn);
+    if (m_onToggled)
+        m_onToggled(isOn);
+    Log::Info(isOn ? "开按钮按下" : "关按钮按下");
+}
+
+} // namespace vorn

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/Property.h"
+
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+
+namespace vorn {
+
+/// The state of an on/off switch. `OnOffSwitch` draws it.
+class On_Off_Btn : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by a panel")
+    VORN_PROPERTY(bool, isOn, IsOn, false)
+
+public:
+    using QObject::QObject;
+
+    // Neither of these two calls back.
+    void Init(bool isOn, std::function<void(bool)> onToggled);
+    void SetState(bool isOn) { SetIsOn(isOn); }
+    bool GetOn_Off() const { return IsOn(); }
+
+    Q_INVOKABLE void Press();
+    /// Toggles, exactly as a press does.
+    void SetOff() { Press(); }
+    void Dispose() { m_onToggled = {}; }
+
+private:
+    std::function<void(bool)> m_onToggled;
+};
+
+} // namespace vorn

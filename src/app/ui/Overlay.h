@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/ui/View.h"
+
+namespace vorn {
+
+/// Something drawn over the screens. The overlay manager makes it, calls its `Open`, and only then shows it.
+class Overlay : public View {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the overlay manager")
+
+public:
+    explicit Overlay(QObject* parent);
+
+    Layer GetLayer() const override { return Layer::Overlays; }
+    void Open() {}
+    Q_INVOKABLE virtual void Close() { Destroy(); }
+};
+
+} // namespace vorn

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/Property.h"
+
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+
+namespace vorn {
+
+/// The state of a radio group, whose buttons are known by their names. `ChoiceButton` draws one of them.
+class Radio_Btns : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by a panel")
+    VORN_PROPERTY(QString, chosen, Chosen, {})
+
+public:
+    using QObject::QObject;
+
+    /// Chooses `name` at once, unless that is empty.
+    void Init(std::function<void(const QString&)> onChosen, const QString& name = {});
+    /// Calls back first and highlights afterwards.
+    void ChooseBtn(const QString& name);
+    void ChooseBtnNoEvent(const QString& name);
+    void SetAllBtnsNormal() { SetChosen({}); }
+
+    /// A press: highlights first and calls back afterwards.
+    Q_INVOKABLE void BtnEvent(const QString& name);
+
+private:
+    std::function<void(const QString&)> m_menuBtnEvent;
+};
+
+} // namespace vorn

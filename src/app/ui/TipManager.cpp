@@ -1,0 +1,120 @@
+#include "app/ui/TipManager.h"
+
+#include "app/ui/UIManager.h"
+#include "i18n/LanguageDataManager.h"
+#include "link/BLEController.h"
+
+namespace vorn {
+
+void TipManager::ShowToast(const QString& text, ToastText kind)
+{
+    Open<ToastPanel>(text, kind);
+}
+
+bool TipManager::ShowTipsWithoutContent(TipsUIData data)
+{
+    return OpenSingle<TipsWithoutContentPanel>(m_tipNoContentObj, std::move(data));
+}
+
+bool TipManager::ShowRobotStateTip(TipsUIData data)
+{
+    return OpenSingle<RobotStateTipPanel>(m_robotStateTipObj, std::move(data));
+}
+
+void TipManager::ShowActionTip()
+{
+    if (!IsOpen(m_actionTipObj))
+        m_actionTipObj = ActionTip();
+}
+
+void TipManager::ShowWaiting()
+{
+    const UIManager& panels = UIManager::Instance();
+    if (panels.CheckPanelIsInit(UIPanel::BlueConnectPanel) && !panels.GetPanelIsActive(UIPanel::BlueConnectPanel))
+        SetWaiting(true);
+}
+
+void TipManager::ShowFailure(Outcome outcome)
+{
+    switch (outcome) {
+    case Outcome::LinkLost:
+    case Outcome::NoAnswer:
+        return ShowToast("TEXT_SendFailed", ToastText::Key);
+    case Outcome::Busy:
+        return ShowToast("TEXT_RobotBusy", ToastText::Key);
+    case Outcome::Damaged:
+        return ShowToast("TEXT_ProgramDamaged", ToastText::Key);
+    case Outcome::TooLong:
+        return ShowToast("TEXT_ProgramTooLong", ToastText::Key);
+    case Outcome::Done:
+    case Outcome::Declined:
+        return;
+    }
+}
+
+void TipManager::ConfirmFlightAction(std::function<void(bool confirmed)> answer)
+{
+    if (NavBar().RobotGroundState() != 1) {
+        answer(true);
+        return;
+    }
+    const bool isAsking = ShowRobotStateTip({
+        .title = LanguageDataManager::GetUIValue("TEXT_ATP_Title"),
+        .content = LanguageDataManager::GetUIValue("TIP_Play_Action"),
+        .confirmAction = [answer] { answer(true); },
+        .cancelAction = [answer] { answer(false); },
+    });
+    if (!isAsking)
+        answer(false);
+}
+
+void TipManager::ShowNeedConnectTip()
+{
+    ShowTips({
+        .title = LanguageDataManager::GetUIValue("TEXT_Warning"),
+        .content = LanguageDataManager::GetUIValue("TEXT_ConnectRobot"),
+        .confirmText = LanguageDataManager::GetUIValue("TEXT_Connect"),
+        .confirmAction = [this] { GoToConnectionScreen(); },
+    });
+}
+
+void TipManager::AddDisConnectDestory(Overlay* overlay)
+{
+    m_disConnectDestory.removeAll(nullptr);
+    m_disConnectDestory.append(overlay);
+}
+
+void TipManager::Start()
+{
+    BLEController& link = BLEController::Instance();
+    Listen(link.DisConnectEvent, &TipManager::OnDisconnect);
+    Listen(link.ConnectedDevChangeEvent, [this](const QString&, const QString&, bool connected) {
+        if (!connected)
+            OnDisconnect();
+    });
+}
+
+void TipManager::CloseSingle(Overlay* overlay)
+{
+    if (overlay)
+        overlay->Destroy();
+}
+
+void TipManager::OnDisconnect()
+{
+    for (const UIPanel id : {UIPanel::BlueConnectPanel, UIPanel::MainPanel, UIPanel::SettingPanel}) {
+        if (UIManager::Instance().GetPanelIsActive(id))
+            return;
+    }
+    ShowNeedConnectTip();
+}
+
+void TipManager::GoToConnectionScreen()
+{
+    for (Overlay* overlay : std::exchange(m_disConnectDestory, {}))
+        CloseSingle(overlay);
+    UIManager::Instance().CloseAllPanel();
+    UIManager::Instance().ShowOverPanel(UIPanel::BlueConnectPanel);
+}
+
+} // namespace vorn

@@ -1,0 +1,128 @@
+#include "app/ui/UIManager.h"
+
+#include "app/App.h"
+#include "app/ui/TipManager.h"
+#include "engine/EnumName.h"
+#include "link/BLEController.h"
+
+namespace vorn {
+
+void UIManager::ShowPanel(UIPanel id)
+{
+    BasePanel* panel = GetPanel(id);
+    if (!panel)
+        return;
+    if (BasePanel* top = GetTopPanel())
+        top->OnExit();
+    Push(panel);
+}
+
+void UIManager::ShowOverPanel(UIPanel id)
+{
+    BasePanel* panel = GetPanel(id);
+    if (!panel)
+        return;
+    if (BasePanel* top = GetTopPanel())
+        top->OnPause();
+    panel->BringToFront();
+    Push(panel);
+}
+
+void UIManager::ShowRecordVideoPanel(UIPanel id)
+{
+    if (id != UIPanel::RecordVideoPanel)
+        Log::Info("恭喜你，犯错了，查看是否代码调用错误！");
+    else if (BasePanel* panel = GetPanel(id))
+        Push(panel);
+}
+
+void UIManager::ClosePanel()
+{
+    if (PopAndExit())
+        GetTopPanel()->OnEnter();
+}
+
+void UIManager::CloseAndResumePanel()
+{
+    if (PopAndExit())
+        GetTopPanel()->OnResume();
+}
+
+void UIManager::CloseAllPanel()
+{
+    while (m_panelStact.size() > 1)
+        ClosePanel();
+}
+
+BasePanel* UIManager::GetPanel(UIPanel id)
+{
+    if (const auto existing = m_panelsDic.find(id); existing != m_panelsDic.end())
+        return existing->second;
+    const auto factory = m_factories.find(id);
+    if (factory == m_factories.end()) {
+        Log::Error("No class is registered for " + EnumName(id));
+        return nullptr;
+    }
+    BasePanel* panel = factory->second(this);
+    m_panelsDic[id] = panel;
+    emit panelCreated(panel);
+    return panel;
+}
+
+bool UIManager::GetPanelIsActive(UIPanel id) const
+{
+    return CheckPanelIsInit(id) && m_panelsDic.at(id)->IsActive();
+}
+
+void UIManager::SetHomeRobot(View* robot)
+{
+    m_homeRobot = robot;
+    emit homeRobotChanged();
+}
+
+void UIManager::UpdataLanguage()
+{
+    for (const auto& [id, panel] : m_panelsDic)
+        panel->SetLangText();
+    emit languageChanged();
+    TipManager::Instance().NavBar().FlushStateText();
+}
+
+void UIManager::KeyPressed(int key)
+{
+    if (key == Qt::Key_W) {
+        Log::Info("123");
+        BLEController::Instance().DisConnect();
+    } else if (key == Qt::Key_Back || key == Qt::Key_Escape) {
+        App::System().Quit();
+    }
+}
+
+void UIManager::Start()
+{
+    ShowPanel(UIPanel::MainPanel);
+}
+
+void UIManager::FixedUpdate()
+{
+    if (!m_screenSize.isEmpty())
+        RectChangeEvent.Raise(App::System().SafeArea(m_screenSize));
+}
+
+void UIManager::Push(BasePanel* panel)
+{
+    m_panelStact.push_back(panel);
+    panel->OnEnter();
+}
+
+bool UIManager::PopAndExit()
+{
+    if (m_panelStact.size() <= 1)
+        return false;
+    BasePanel* top = GetTopPanel();
+    m_panelStact.pop_back();
+    top->OnExit();
+    return true;
+}
+
+} // namespace vorn
