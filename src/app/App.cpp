@@ -8,7 +8,9 @@
 namespace vorn {
 
 App::App(FrameLoop& loop, Platform platform, AppConfig config, std::function<void()> registerFeatures)
-    : m_loop(loop), m_platform(std::move(platform)), m_config(std::move(config)),
+    : m_loop(loop),
+      m_platform(std::move(platform)),
+      m_config(std::move(config)),
       m_registerFeatures(std::move(registerFeatures)),
       m_debugLog(m_config.Log, m_platform.system->DataDirectory(), *m_platform.http),
       m_logo(new LogoControlScript([this] { LoadMainScene(); }))

@@ -76,7 +76,8 @@ void DebugLog::ReceivedLog(const QString& condition, const QString& stacktrace, 
     const QString time = QLocale::system().toString(QTime::currentTime(), QLocale::ShortFormat);
     const std::lock_guard lock(m_queueMutex);
     m_receiveQueue << QString("LogType(消息类型):") + LogTypeNames.at(static_cast<int>(type))
-                   << "condition(状况):" + condition << "time(时间)：" + time << "stacktrace(堆栈跟踪信息):" + stacktrace;
+                   << "condition(状况):" + condition << "time(时间)：" + time
+                   << "stacktrace(堆栈跟踪信息):" + stacktrace;
 }
 
 void DebugLog::Flush()

@@ -41,7 +41,10 @@ public:
     const Entries& GetBlockFileDicWithActionType() const { return GetFileDicWithActionType(Block); }
     auto GetBlockActionName(const QString& key) const { return GetActionName(Block, key); }
     auto GetBlockFileNameKey(const QString& name) const { return GetFileNameKey(Block, name); }
-    bool AddBlockFile(QByteArrayView text, const QString& name, ActionType type) { return AddFile(Block, text, name, type); }
+    bool AddBlockFile(QByteArrayView text, const QString& name, ActionType type)
+    {
+        return AddFile(Block, text, name, type);
+    }
     bool UpdateBlockFile(const QString& key, const QString& name) { return UpdateFile(Block, key, name); }
     bool DelBlockFile(const QString& key) { return DelFile(Block, key); }
     bool DelBlockFileByShowName(const QString& name) { return DelFileByShowName(Block, name); }
@@ -51,7 +54,10 @@ public:
     const Entries& GetManualFileDicWithActionType() const { return GetFileDicWithActionType(Manual); }
     auto GetManualActionName(const QString& key) const { return GetActionName(Manual, key); }
     auto GetManualFileNameKey(const QString& name) const { return GetFileNameKey(Manual, name); }
-    bool AddManualFile(QByteArrayView text, const QString& name, ActionType type) { return AddFile(Manual, text, name, type); }
+    bool AddManualFile(QByteArrayView text, const QString& name, ActionType type)
+    {
+        return AddFile(Manual, text, name, type);
+    }
     bool UpdateManualFile(const QString& key, const QString& name) { return UpdateFile(Manual, key, name); }
     bool DelManualFile(const QString& key) { return DelFile(Manual, key); }
     bool DelManualFileByShowName(const QString& name) { return DelFileByShowName(Manual, name); }

@@ -15,8 +15,11 @@ LanguageTable ContactTexts()
 } // namespace
 
 MainScene::MainScene()
-    : m_settings(App::System().DataDirectory(), App::System().Language()), m_programs(App::System().DataDirectory()),
-      m_languages(ContactTexts()), m_link(*App::Devices().bluetooth), m_uploader(m_link),
+    : m_settings(App::System().DataDirectory(), App::System().Language()),
+      m_programs(App::System().DataDirectory()),
+      m_languages(ContactTexts()),
+      m_link(*App::Devices().bluetooth),
+      m_uploader(m_link),
       m_actionPlayer(std::bind_front(&FileDicConfig::GetFilePath, &m_programs))
 {
     m_languageStore = m_languages.LanguageChosen.Subscribe([this](LanguageTypeEnum language) {

@@ -50,7 +50,8 @@ Record LoadOrCreate(const QString& path, const Record& newFile)
 } // namespace
 
 PersistentManager::PersistentManager(const QString& dataDirectory, const QLocale& systemLanguage)
-    : m_appSettingPath(dataDirectory + "/AppSetting.json"), m_controlDataPath(dataDirectory + "/ControlData.json"),
+    : m_appSettingPath(dataDirectory + "/AppSetting.json"),
+      m_controlDataPath(dataDirectory + "/ControlData.json"),
       m_gameSaveDataPath(dataDirectory + "/GameSaveData.json")
 {
     InitAppSetting(systemLanguage);

@@ -105,7 +105,8 @@ Wait Frames(int count);
 Wait NextFrame();
 Wait EndOfFrame();
 
-// GCC 12 destroys a lambda twice if it captures by value inside a co_await expression: capture by reference.
+// GCC 12 miscompiles a co_await that is the condition of an `if` or a loop, and one whose expression holds a braced
+// list or a lambda that captures by value. Give the result, the list or the lambda a name first.
 
 /// Tests the condition at once and then on every frame.
 Routine Until(std::function<bool()> condition);

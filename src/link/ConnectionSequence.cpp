@@ -35,7 +35,8 @@ Task<bool> BLEController::ShakeHands()
     const Subscription replies = ReciveHandShakeEvent.Subscribe([this](int model) { ReciveHandShake(model); });
     for (int timeouts = 0; timeouts < MaxTimeouts && m_isConnected; ++timeouts) {
         Send(CommandType::HandShake);
-        if (co_await ReachPhase(Phase::Greeted, HandshakeTimeout))
+        const bool isGreeted = co_await ReachPhase(Phase::Greeted, HandshakeTimeout);
+        if (isGreeted)
             co_return true;
         if (m_isConnected)
             Log::Warning(QString("%1----True").arg(static_cast<int>(m_phase)));
@@ -66,7 +67,8 @@ Task<bool> BLEController::ReadActionNames()
         for (;;) {
             m_userActionNamesDic[folder].clear();
             Send(CommandType::GetFolderActionNames, GetDataBytes(ActionDirectory(folder).chopped(1)));
-            if (co_await ReachPhase(Phase::ListEnded, NameListTimeout))
+            const bool hasEnded = co_await ReachPhase(Phase::ListEnded, NameListTimeout);
+            if (hasEnded)
                 break;
             if (!m_isConnected || ++timeouts == MaxTimeouts)
                 co_return false;

@@ -187,7 +187,8 @@ void BlueConnectPanel::BeginSearch()
 
 Routine BlueConnectPanel::AwaitBlueInit()
 {
-    if (!co_await ObtainBluetoothPermissions()) {
+    const bool isAllowed = co_await ObtainBluetoothPermissions();
+    if (!isAllowed) {
         UIManager::Instance().CloseAndResumePanel();
         co_return;
     }

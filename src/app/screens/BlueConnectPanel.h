@@ -7,7 +7,7 @@
 namespace vorn {
 
 /// Finds the robots nearby and connects to the one that the user taps. Always shown over another screen.
-class BlueConnectPanel : public BasePanel {
+class BlueConnectPanel : public vorn::BasePanel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the panel manager")

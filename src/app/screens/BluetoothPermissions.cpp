@@ -20,7 +20,8 @@ void ExplainRequest()
 {
     TipManager::Instance().ShowTips({
         .title = "权限说明",
-        .content = "在使用过程中，本应用需要访问定位权限，用于发现附近设备、设备连接等功能，如拒绝则无法跟我司研发的机器人设备进行交互，"
+        .content = "在使用过程中，本应用需要访问定位权限，用于发现附近设备、设备连接等功能，如拒绝则无法跟我司研发的机"
+                   "器人设备进行交互，"
                    "您可随时前往“设置>权限管理”关闭权限调用。",
         .showCancelBtn = false,
         .isToast = true,
@@ -55,7 +56,8 @@ Task<bool> ObtainBluetoothPermissions()
     if (!std::ranges::all_of(permissions, [&](const QString& name) { return system.HasPermission(name); })) {
         if (AppConfig::Instance().IsChineseService())
             ExplainRequest();
-        if (!co_await Request(permissions))
+        const bool isGranted = co_await Request(permissions);
+        if (!isGranted)
             co_return false;
     }
     co_await Seconds(0.1);

@@ -6,7 +6,7 @@
 namespace vorn {
 
 /// Plays the logo video and then hands over to the main scene.
-class LogoControlScript : public View {
+class LogoControlScript : public vorn::View {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the app")

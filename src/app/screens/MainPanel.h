@@ -7,7 +7,7 @@
 namespace vorn {
 
 /// The home screen, with the first-run guide.
-class MainPanel : public BasePanel {
+class MainPanel : public vorn::BasePanel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the panel manager")

@@ -5,7 +5,7 @@
 namespace vorn {
 
 /// Asks for consent to the user agreement and the privacy policy.
-class PermissionListPanel : public Overlay {
+class PermissionListPanel : public vorn::Overlay {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the overlay manager")
@@ -23,7 +23,7 @@ protected:
 };
 
 /// The Chinese service's form, whose text names the two pages in the other order.
-class PermissionListPanelCN : public PermissionListPanel {
+class PermissionListPanelCN : public vorn::PermissionListPanel {
     Q_OBJECT
 
 public:

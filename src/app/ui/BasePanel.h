@@ -5,7 +5,7 @@
 namespace vorn {
 
 /// A screen. The panel manager makes it on first use and keeps it. Every override runs the base step.
-class BasePanel : public View {
+class BasePanel : public vorn::View {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the panel manager")

@@ -41,9 +41,9 @@ void SetVertex(QSGGeometry::ColoredPoint2D& vertex, QPointF point, const Ring& r
     const auto t = static_cast<float>(std::clamp(point.y() / height, 0.0, 1.0));
     const float alpha = std::lerp(ring.top.alphaF(), ring.bottom.alphaF(), t) * ring.opacity * 255;
     const auto channel = [&](float top, float bottom) { return static_cast<uchar>(std::lerp(top, bottom, t) * alpha); };
-    vertex.set(static_cast<float>(point.x()), static_cast<float>(point.y()), channel(ring.top.redF(), ring.bottom.redF()),
-               channel(ring.top.greenF(), ring.bottom.greenF()), channel(ring.top.blueF(), ring.bottom.blueF()),
-               static_cast<uchar>(alpha));
+    vertex.set(static_cast<float>(point.x()), static_cast<float>(point.y()),
+               channel(ring.top.redF(), ring.bottom.redF()), channel(ring.top.greenF(), ring.bottom.greenF()),
+               channel(ring.top.blueF(), ring.bottom.blueF()), static_cast<uchar>(alpha));
 }
 
 QSGGeometryNode* MakeNode(int ringCount)

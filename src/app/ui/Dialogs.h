@@ -19,7 +19,7 @@ struct TipsUIData {
 };
 
 /// What the three confirm-and-cancel dialogs share.
-class Dialog : public Overlay {
+class Dialog : public vorn::Overlay {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the overlay manager")
@@ -53,14 +53,14 @@ private:
     TipsUIData m_data;
 };
 
-class TipsPanel : public Dialog {
+class TipsPanel : public vorn::Dialog {
     Q_OBJECT
 
 public:
     using Dialog::Dialog;
 };
 
-class TipsWithoutContentPanel : public Dialog {
+class TipsWithoutContentPanel : public vorn::Dialog {
     Q_OBJECT
 
 public:
@@ -68,7 +68,7 @@ public:
     void Init(TipsUIData data) override;
 };
 
-class RobotStateTipPanel : public Dialog {
+class RobotStateTipPanel : public vorn::Dialog {
     Q_OBJECT
 
 public:
@@ -79,7 +79,7 @@ public:
 /// Whether a toast is given a ready text or a text key.
 enum class ToastText { Ready, Key };
 
-class ToastPanel : public Overlay {
+class ToastPanel : public vorn::Overlay {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the overlay manager")

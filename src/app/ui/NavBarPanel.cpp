@@ -92,8 +92,11 @@ void NavBarPanel::Start()
     Listen(link.ConnectedDevChangeEvent,
            [this](const QString&, const QString&, bool connected) { OnConnectStateChange(connected); });
     Listen(link.DisConnectEvent, [this] { OnConnectStateChange(false); });
-    Listen(link.DeviceInfoChangeEvent, [this](const DeviceInfoModel& status) { SetBatteryBars(BarsFor(status.Battery)); });
+    Listen(link.DeviceInfoChangeEvent,
+           [this](const DeviceInfoModel& status) { SetBatteryBars(BarsFor(status.Battery)); });
     Listen(link.OnStateChange, &NavBarPanel::OnStateChange);
+    connect(&TipManager::Instance(), &TipManager::waitingChanged, this,
+            [this] { SetBlocked(TipManager::Instance().Waiting()); });
 }
 
 void NavBarPanel::OnConnectStateChange(bool connected)

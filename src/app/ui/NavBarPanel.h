@@ -19,12 +19,14 @@ struct NavBarSetup {
 };
 
 /// The app's one top bar. Each screen sets it up or hides it.
-class NavBarPanel : public View {
+class NavBarPanel : public vorn::View {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Owned by the overlay manager")
     VORN_PROPERTY(bool, shown, Shown, false)
     VORN_PROPERTY(bool, masked, Masked, false)
+    /// The app is waiting, and only the back button works.
+    VORN_PROPERTY(bool, blocked, Blocked, false)
     VORN_PROPERTY(QString, title, Title, {})
     VORN_PROPERTY(bool, hasBack, HasBack, false)
     VORN_PROPERTY(bool, hasCamera, HasCamera, false)

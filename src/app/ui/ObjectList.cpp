@@ -13,31 +13,29 @@ void ObjectList::Append(QObject* row)
 
 void ObjectList::Remove(QObject* row)
 {
-    if (const qsizetype position = m_rows.indexOf(row); position >= 0)
-        RemoveRows(static_cast<int>(position), 1);
+    const int position = static_cast<int>(m_rows.indexOf(row));
+    if (position < 0)
+        return;
+    beginRemoveRows({}, position, position);
+    m_rows.remove(position);
+    endRemoveRows();
+    emit countChanged();
 }
 
 void ObjectList::Clear()
 {
-    if (!m_rows.isEmpty())
-        RemoveRows(0, Count());
+    beginResetModel();
+    m_rows.clear();
+    endResetModel();
+    // Later, because a list is often cleared from within an operation of one of its rows.
+    for (QObject* row : children())
+        row->deleteLater();
+    emit countChanged();
 }
 
 QVariant ObjectList::data(const QModelIndex& index, int role) const
 {
     return role == Qt::UserRole ? QVariant::fromValue(m_rows.value(index.row())) : QVariant();
-}
-
-void ObjectList::RemoveRows(int first, int count)
-{
-    const QObjectList removed = m_rows.sliced(first, count);
-    beginRemoveRows({}, first, first + count - 1);
-    m_rows.remove(first, count);
-    endRemoveRows();
-    // Later, because a row is often removed from within one of its own operations.
-    for (QObject* row : removed)
-        row->deleteLater();
-    emit countChanged();
 }
 
 } // namespace vorn

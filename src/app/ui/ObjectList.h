@@ -17,6 +17,7 @@ public:
 
     int Count() const { return static_cast<int>(m_rows.size()); }
     void Append(QObject* row);
+    /// The object lives on until the next `Clear`, since a list view keeps its delegate for a while.
     void Remove(QObject* row);
     void Clear();
 
@@ -38,8 +39,6 @@ signals:
     void countChanged();
 
 private:
-    void RemoveRows(int first, int count);
-
     QObjectList m_rows;
 };
 

@@ -5,7 +5,7 @@
 namespace vorn {
 
 /// Something drawn over the screens. The overlay manager makes it, calls its `Open`, and only then shows it.
-class Overlay : public View {
+class Overlay : public vorn::View {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the overlay manager")

@@ -15,7 +15,7 @@ struct MissionModel;
 enum class PartType : int;
 
 /// Opens everything that is drawn over the screens, holds the top bar, and reacts to the loss of the robot.
-class TipManager : public Behaviour, public LinkUi {
+class TipManager : public vorn::Behaviour, public LinkUi {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Owned by the main scene")

@@ -13,7 +13,7 @@ namespace vorn {
 
 /// Owns the screens and the stack of those shown. `ShowPanel` pairs with `ClosePanel`, `ShowOverPanel` with
 /// `CloseAndResumePanel`; the home screen is never closed.
-class UIManager : public Behaviour, public AppWide<UIManager> {
+class UIManager : public vorn::Behaviour, public AppWide<UIManager> {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Owned by the main scene")

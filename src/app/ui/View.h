@@ -11,7 +11,7 @@ namespace vorn {
 
 /// The C++ half of something on the screen. Its template, UIPrefabs/<Class>.qml, receives it as `panel` and is shown
 /// while it is active. It never touches its template, so it also runs without a window.
-class View : public Behaviour {
+class View : public vorn::Behaviour {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made in C++")

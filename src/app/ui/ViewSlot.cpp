@@ -43,7 +43,8 @@ void ViewSlot::CreateItem()
 {
     QQmlEngine* engine = qmlEngine(this);
     QQmlComponent component(engine, UILoad(m_view->ClassName()));
-    m_item.reset(component.isReady() ? qobject_cast<QQuickItem*>(component.beginCreate(engine->rootContext())) : nullptr);
+    m_item.reset(component.isReady() ? qobject_cast<QQuickItem*>(component.beginCreate(engine->rootContext()))
+                                     : nullptr);
     if (!m_item) {
         qCritical().noquote() << component.errorString();
         return;

@@ -9,7 +9,7 @@
 namespace vorn {
 
 /// The settings screen's page about the robot: its connection, its details and its volume.
-class RobotPage : public Behaviour {
+class RobotPage : public vorn::Behaviour {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Owned by the settings screen")

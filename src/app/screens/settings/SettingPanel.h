@@ -8,7 +8,7 @@
 namespace vorn {
 
 /// The settings screen: a menu and six pages.
-class SettingPanel : public BasePanel {
+class SettingPanel : public vorn::BasePanel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the panel manager")

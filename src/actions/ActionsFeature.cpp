@@ -1,0 +1,7 @@
+#include "actions/ActionsFeature.h"
+
+namespace vorn {
+
+void RegisterActions() {}
+
+} // namespace vorn

@@ -1,0 +1,6 @@
+import QtQuick
+import Vorn.App
+
+MessageDialog {
+    picture: "robot-fly.png"
+}

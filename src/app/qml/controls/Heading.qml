@@ -1,0 +1,7 @@
+import QtQuick
+import Vorn.App
+
+Caption {
+    font.pixelSize: Theme.headingSize
+    font.bold: true
+}

@@ -1,0 +1,7 @@
+#include "manual/ManualFeature.h"
+
+namespace vorn {
+
+void RegisterManual() {}
+
+} // namespace vorn

@@ -1,0 +1,16 @@
+#include "programs/Features.h"
+
+#include "actions/ActionsFeature.h"
+#include "app/screens/Screens.h"
+#include "manual/ManualFeature.h"
+
+namespace vorn {
+
+void RegisterFeatures()
+{
+    RegisterScreens();
+    RegisterActions();
+    RegisterManual();
+}
+
+} // namespace vorn

@@ -1,0 +1,182 @@
+#include "harness/AppRig.h"
+
+#include "app/PersistentManager.h"
+#include "app/screens/BlueConnectPanel.h"
+#include "app/ui/Stage.h"
+#include "app/ui/TipManager.h"
+#include "app/ui/UIManager.h"
+#include "programs/Features.h"
+#include "programs/Launch.h"
+#include "support/RealTime.h"
+
+#include <QCoreApplication>
+
+namespace vorn {
+namespace {
+
+class CountingAudio : public AudioPlayer {
+public:
+    CountingAudio(AppRig::SoundCounts& counts, Repeat repeat) : m_counts(counts), m_isMusic(repeat == Repeat::Forever)
+    {
+    }
+
+    void Play() override
+    {
+        m_counts.isMusicPlaying |= m_isMusic;
+        m_counts.clicks += !m_isMusic;
+    }
+    void Stop() override { m_counts.isMusicPlaying &= !m_isMusic; }
+
+private:
+    AppRig::SoundCounts& m_counts;
+    bool m_isMusic;
+};
+
+/// Keeps count of the transfers that are under way.
+class CountingHttp : public HttpClient {
+public:
+    CountingHttp(std::shared_ptr<HttpClient> real, int& count) : m_real(std::move(real)), m_count(count) {}
+
+    Subscription Send(const HttpRequest& request, std::function<void(HttpResponse)> onDone) override
+    {
+        ++m_count;
+        auto counted = std::make_shared<Subscription>([this] { --m_count; });
+        auto transfer = std::make_shared<Subscription>(m_real->Send(request, [=](HttpResponse response) {
+            counted->Reset();
+            onDone(std::move(response));
+        }));
+        return Subscription([=] {
+            counted->Reset();
+            transfer->Reset();
+        });
+    }
+
+private:
+    std::shared_ptr<HttpClient> m_real;
+    int& m_count;
+};
+
+} // namespace
+
+void AppRig::AnimationClock::start()
+{
+    m_start = Clock::Now();
+    QAnimationDriver::start();
+}
+
+AppRig::AppRig() : config(ConfigForService(service.BaseUrl())), platform(world.MakePlatform(system->DataDirectory()))
+{
+    Clock::Instance().SetWallTime(QDateTime({2026, 3, 9}, {14, 5}));
+    m_animations.install();
+    platform.system = system;
+    platform.crashReporter = nullptr;
+    platform.http = std::make_shared<CountingHttp>(platform.http, m_transfers);
+    platform.makeAudioPlayer = [this](const QUrl&, Repeat repeat) {
+        return std::make_unique<CountingAudio>(sounds, repeat);
+    };
+}
+
+AppRig::~AppRig()
+{
+    Quit();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void AppRig::Launch(Window window, Install install)
+{
+    m_window = window;
+    m_app = std::make_unique<App>(loop, platform, config, [this, install] {
+        RegisterFeatures();
+        AppSetting& setting = PersistentManager::Instance().AppSetting;
+        if (install == Install::Used)
+            setting.AgreePolicy = setting.CompleteGuide = true;
+        QObject::connect(&TipManager::Instance(), &TipManager::overlayOpened, [this](View* overlay) {
+            if (const auto* toast = qobject_cast<ToastPanel*>(overlay))
+                toasts << toast->Text();
+        });
+    });
+    while (!UIManager::Exists())
+        loop.Step();
+    if (window == Window::Open) {
+        QQuickWindow& shown = m_app->OpenWindow().Window();
+        shown.show();
+        if (!Eventually([&] { return shown.isExposed(); }))
+            qFatal("The window did not open");
+    }
+    Advance(0.5);
+}
+
+void AppRig::Restart()
+{
+    Quit();
+    Launch(m_window, Install::New);
+}
+
+void AppRig::ConnectRobot()
+{
+    UIManager& panels = UIManager::Instance();
+    panels.ShowOverPanel(UIPanel::BlueConnectPanel);
+    const auto* rows = panels.GetPanel<BlueConnectPanel>().findChild<ObjectList*>();
+    if (AdvanceUntil([&] { return rows->Count() > 0; }))
+        rows->Rows<BluetoothItem>().first()->ConnectBtnEvent();
+    if (!AdvanceUntil([] { return TopPanel() != UIPanel::BlueConnectPanel; }))
+        qFatal("The robot did not connect");
+    Advance(2.5);
+    robot.ClearReceived();
+    toasts.clear();
+}
+
+void AppRig::GoHome()
+{
+    for (Overlay* overlay : TipManager::Instance().findChildren<Overlay*>(Qt::FindDirectChildrenOnly))
+        overlay->Destroy();
+    UIManager::Instance().CloseAllPanel();
+    Advance(4);
+}
+
+void AppRig::Advance(double seconds)
+{
+    for (auto frames = std::lround(seconds / FrameLoop::FrameLength); frames > 0; --frames)
+        Step();
+}
+
+bool AppRig::AdvanceUntil(const std::function<bool()>& condition, double timeout)
+{
+    for (const double end = Clock::Now() + timeout; !condition(); Step()) {
+        if (Clock::Now() > end)
+            return false;
+    }
+    return true;
+}
+
+bool AppRig::RunUntil(const std::function<bool()>& condition)
+{
+    return Eventually([&] {
+        Step();
+        return condition();
+    });
+}
+
+UIPanel AppRig::TopPanel()
+{
+    return ExtensionClass::ToEnum<UIPanel>(UIManager::Instance().GetTopPanel()->ClassName()).value();
+}
+
+bool AppRig::IsWaiting()
+{
+    return TipManager::Instance().Waiting();
+}
+
+void AppRig::Step()
+{
+    if (!service.IsStalled() && !Eventually([this] { return m_transfers == 0; }))
+        qFatal("The service does not answer");
+    loop.Step();
+    // Animations are started and stopped by queued calls.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    if (m_animations.isRunning())
+        m_animations.advance();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace vorn

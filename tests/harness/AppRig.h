@@ -1,0 +1,81 @@
+#pragma once
+
+#include "app/App.h"
+#include "app/ui/UIPanel.h"
+#include "sim/SimWorld.h"
+#include "support/FakeSystem.h"
+
+#include <QAnimationDriver>
+
+namespace vorn {
+
+/// The whole app on a simulated robot, camera and web service, with a clock that only the caller moves. It needs no
+/// test framework, so the benchmarks use it too.
+class AppRig {
+public:
+    enum class Window { Open, None };
+    enum class Install { New, Used };
+
+    struct SoundCounts {
+        int clicks = 0;
+        bool isMusicPlaying = false;
+    };
+
+    AppRig();
+    ~AppRig();
+
+    /// Starts the app and skips the logo. On a used install, consent and the home screen's guide lie in the past.
+    void Launch(Window window = Window::Open, Install install = Install::Used);
+    void Quit() { m_app.reset(); }
+    /// Ends the app and starts it again on the same data.
+    void Restart();
+    /// Connects through the connection screen, by calls, and forgets what the robot received meanwhile.
+    void ConnectRobot();
+    /// Closes every overlay and every screen but home, and lets their leave sequences end.
+    void GoHome();
+
+    /// Steps the frames of so much time, without drawing. The service takes none of it unless it is stalled.
+    void Advance(double seconds);
+    /// Steps frames until the condition holds. False after `timeout` seconds of the app's time.
+    [[nodiscard]] bool AdvanceUntil(const std::function<bool()>& condition, double timeout = 60);
+    /// The same for what takes real time, such as video and other threads. False after half a real minute.
+    [[nodiscard]] bool RunUntil(const std::function<bool()>& condition);
+
+    static UIPanel TopPanel();
+    static bool IsWaiting();
+
+    FrameLoop loop;
+    SimWorld world;
+    SimRobot& robot = world.robot;
+    SimWebService& service = world.service;
+    std::shared_ptr<FakeSystem> system = std::make_shared<FakeSystem>();
+    /// These two are read by `Launch`.
+    AppConfig config;
+    Platform platform;
+
+    SoundCounts sounds;
+    /// The text of every toast so far.
+    QStringList toasts;
+
+private:
+    /// Moves QML's animations by the app's clock.
+    class AnimationClock : public QAnimationDriver {
+    public:
+        qint64 elapsed() const override { return qRound64((Clock::Now() - m_start) * 1000); }
+
+    protected:
+        void start() override;
+
+    private:
+        double m_start = 0;
+    };
+
+    void Step();
+
+    AnimationClock m_animations;
+    int m_transfers = 0;
+    Window m_window = Window::None;
+    std::unique_ptr<App> m_app;
+};
+
+} // namespace vorn
