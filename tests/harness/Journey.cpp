@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QTest>
+#include <private/qquickwindow_p.h>
 #include <qpa/qwindowsysteminterface.h>
 
 namespace vorn {
@@ -19,19 +20,6 @@ void FailOnWarning(QtMsgType type, const QMessageLogContext& context, const QStr
     // The multimedia backend complains about the devices that a test machine lacks.
     if (type != QtDebugMsg && type != QtInfoMsg && !QByteArrayView(context.category).startsWith("qt.multimedia"))
         ADD_FAILURE() << text.toStdString();
-}
-
-void Polish(QQuickItem* item)
-{
-    if (!item->isVisible())
-        return;
-    item->ensurePolished();
-    QList<QPointer<QQuickItem>> children;
-    std::ranges::copy(item->childItems(), std::back_inserter(children));
-    for (const auto& child : children) {
-        if (child)
-            Polish(child);
-    }
 }
 
 void ScrollIntoView(const QQuickItem& item)
@@ -142,9 +130,7 @@ void Journey::PressKey(Qt::Key key)
 
 void Journey::Settle()
 {
-    // Twice, since a size found low in the tree changes the layouts above it.
-    for (int pass = 0; pass < 2; ++pass)
-        Polish(&Stage::Instance().Canvas());
+    QQuickWindowPrivate::get(TheWindow())->polishItems();
 }
 
 void Journey::Screenshot(const QString& name)
