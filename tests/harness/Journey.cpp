@@ -130,7 +130,11 @@ void Journey::PressKey(Qt::Key key)
 
 void Journey::Settle()
 {
-    QQuickWindowPrivate::get(TheWindow())->polishItems();
+    // Several times, since wrapped texts correct their layouts by queued calls.
+    for (int pass = 0; pass < 3; ++pass) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        QQuickWindowPrivate::get(TheWindow())->polishItems();
+    }
 }
 
 void Journey::Screenshot(const QString& name)

@@ -4,7 +4,9 @@
 
 namespace vorn {
 
-RobotHands::RobotHands(SimRobot& robot) : m_robot(robot), m_changes(robot.Changed.Subscribe([this] { emit changed(); })) {}
+RobotHands::RobotHands(SimRobot& robot) : m_robot(robot), m_changes(robot.Changed.Subscribe([this] { emit changed(); }))
+{
+}
 
 QVariantList RobotHands::Joints()
 {
