@@ -1,12 +1,13 @@
 #include <QGuiApplication>
 
 #include <gmock/gmock.h>
+#include <sanitizer/lsan_interface.h>
 
 // Mesa, Fontconfig, GStreamer and D-Bus keep their caches until the process ends.
 extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:_dri.so\nleak:libGLX\nleak:libLLVM\nleak:libfontconfig\nleak:libgst\nleak:libglib\nleak:libgobject\n"
-           "leak:libdbus\nleak:<unknown module>\n";
+           "leak:libdbus\n";
 }
 
 extern "C" const char* __lsan_default_options()
@@ -25,5 +26,10 @@ int main(int argc, char** argv)
     qputenv("QML_DISABLE_DISK_CACHE", "1");
     qputenv("LP_NUM_THREADS", "2");
     const QGuiApplication application(argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+#ifdef __SANITIZE_ADDRESS__
+    // Now, because what the graphics driver holds looks leaked once it has been unloaded.
+    __lsan_do_leak_check();
+#endif
+    return result;
 }
