@@ -9,9 +9,6 @@
 namespace vorn {
 namespace {
 
-// Far more than a workspace can show, and little enough for the stack.
-constexpr int MaxNesting = 1000;
-
 /// A checked block that makes at least one pose: either itself, or by repeating its body.
 struct Step {
     std::map<int, int> changedSlots;

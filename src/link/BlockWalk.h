@@ -7,6 +7,8 @@
 namespace vorn {
 
 inline constexpr int MaxPoseCount = 65535;
+/// Far more than a workspace can show, and little enough for the stack.
+inline constexpr int MaxNesting = 1000;
 
 struct BuildError {
     /// `Damaged` or `TooLong`.
