@@ -182,7 +182,8 @@ TEST_F(WorkspaceTest, ATemplateLeavesABlockOnlyOutsideThePalette)
 
     source->OnDrag(Below(loop, 30), false);
     EXPECT_EQ(workspace.AllBlockModles().LoopBmSaveData[0].childIds, std::vector{2}) << "a sample is never saved";
-    EXPECT_EQ(source->HandleUp(), loop.ChildBlocks().front());
+    const VisualViewBase* made = source->HandleUp();
+    EXPECT_EQ(made, loop.ChildBlocks().front());
     EXPECT_EQ(Program(), "S(L(A C))");
 }
 

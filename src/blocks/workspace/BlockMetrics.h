@@ -35,11 +35,20 @@ constexpr BlockMetrics MetricsOf(BlockType kind)
     case BlockType::StartBlock:
         return {.width = 420, .height = 100, .firstChildDrop = 86, .topSideSize = 100};
     case BlockType::ActionBlock:
-        return {.width = SequenceWidth, .height = 174, .leftSideSize = 17, .firstChildDrop = 64, .selfHeight = 109,
+        return {.width = SequenceWidth,
+                .height = 174,
+                .leftSideSize = 17,
+                .firstChildDrop = 64,
+                .selfHeight = 109,
                 .topSideSize = 72};
     case BlockType::LoopBlock:
-        return {.width = SequenceWidth, .height = 174, .leftSideSize = 17, .firstChildDrop = 65, .selfHeight = 114,
-                .topSideSize = 79, .downSideSize = 54};
+        return {.width = SequenceWidth,
+                .height = 174,
+                .leftSideSize = 17,
+                .firstChildDrop = 65,
+                .selfHeight = 114,
+                .topSideSize = 79,
+                .downSideSize = 54};
     case BlockType::ActionBlockChild:
         return {.width = 440, .height = 85, .tabDepth = 13};
     default:

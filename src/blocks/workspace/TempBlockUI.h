@@ -23,7 +23,8 @@ public:
     template <class Kind, class... Args>
     static TempBlockUI* Of(const QString& name, Workspace& workspace, QObject* parent, Args... args)
     {
-        return new TempBlockUI(name, workspace, [=] { return std::make_unique<Kind>(args...); }, parent);
+        return new TempBlockUI(
+            name, workspace, [=] { return std::make_unique<Kind>(args...); }, parent);
     }
 
     VisualViewBase* Sample() const { return m_sample.get(); }
