@@ -1,0 +1,73 @@
+import QtQuick
+import Vorn.App
+import Vorn.Blocks
+
+BlockScreenView {
+    id: root
+
+    required property BlockPanel panel
+
+    component SideButton: PushButton {
+        required property BlockPanel panel
+        width: parent.width
+        horizontalPadding: Theme.gap
+        alignment: Qt.AlignLeft
+        onClicked: panel.BtnClick(objectName)
+    }
+
+    blockPalette.opacity: 1 - trashZone.opacity
+
+    TrashZone {
+        id: trashZone
+        y: Theme.margin - root.topInset
+        width: root.blockPalette.width
+        height: parent.height - y
+        trash: root.panel.trash
+    }
+
+    Binding {
+        target: root.panel.trash
+        property: "deleteBlockRect"
+        value: Qt.rect(root.paletteColumn.right - trashZone.width, Theme.margin, trashZone.width, trashZone.height)
+    }
+
+    Item {
+        objectName: "BlockRecordTrans"
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.right: buttons.left
+        anchors.rightMargin: Theme.gap
+        width: 560
+    }
+
+    IconButton {
+        objectName: "CameraBtn"
+        anchors.right: parent.right
+        iconName: "videocam"
+        onClicked: root.panel.HeadBtnClick(objectName)
+    }
+
+    Column {
+        id: buttons
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        width: play.width
+        spacing: 16
+
+        SideButton { objectName: "LoadBtn"; panel: root.panel; iconName: "folder_open"; key: "TEXT_CUSTOM_LOAD" }
+        SideButton { objectName: "SaveBtn"; panel: root.panel; iconName: "save"; key: "TEXT_CUSTOM_SAVE" }
+        SideButton {
+            objectName: "AudioBtn"
+            panel: root.panel
+            iconName: "music_note"
+            key: "TEXT_CUSTOM_AUDIO"
+            selected: !["", "12/000"].includes(panel.currentAudioFileKey)
+        }
+        PlayButton {
+            id: play
+            iconName: root.panel.isRunning ? "stop" : "play_arrow"
+            key: root.panel.isRunning ? "TEXT_ARVP_Stop" : "TEXT_CUSTOM_PLAY"
+            onClicked: root.panel.BtnClick(objectName)
+        }
+    }
+}

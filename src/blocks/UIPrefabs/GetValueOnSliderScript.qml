@@ -1,0 +1,46 @@
+import QtQuick
+import QtQuick.Layouts
+import Vorn.App
+import Vorn.Blocks
+
+DialogFrame {
+    id: root
+
+    required property GetValueOnSliderScript panel
+
+    title: panel.title
+    cardWidth: 1040
+
+    Well {
+        Layout.alignment: Qt.AlignHCenter
+        implicitWidth: 280
+        implicitHeight: 130
+
+        Heading {
+            objectName: "ValueText"
+            anchors.centerIn: parent
+            text: root.panel.value
+            color: Theme.active
+            font.pixelSize: 84
+        }
+
+        TargetMark {
+            objectName: "TipsObj"
+            anchors.left: parent.right
+            anchors.leftMargin: Theme.gap
+            anchors.verticalCenter: parent.verticalCenter
+            visible: text !== ""
+            text: root.panel.tips
+        }
+    }
+
+    StepSlider {
+        from: root.panel.minimum
+        to: root.panel.maximum
+        value: root.panel.value
+        onMoved: value => root.panel.Slide(value)
+        onStepped: name => root.panel.BtnClick(name)
+    }
+
+    PickerButtons { onClicked: name => root.panel.BtnClick(name) }
+}

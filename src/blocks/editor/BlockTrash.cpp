@@ -1,0 +1,39 @@
+#include "blocks/editor/BlockTrash.h"
+
+namespace vorn {
+
+BlockTrash::BlockTrash(VisualEditorCanvasControl& canvas, QObject* parent) : QObject(parent)
+{
+    m_subscriptions = {
+        canvas.OnBeginDragAction.Subscribe([this](const VisualViewBase& view) { SetShown(!view.isTemplate); }),
+        canvas.OnDragAction.Subscribe(
+            [this](const VisualViewBase& view, QPointF point) { SetHighlighted(IsOver(view, point)); }),
+        canvas.OnEndDragAction.Subscribe([this, &canvas](VisualViewBase& view, std::optional<QPointF> point) {
+            if (point && IsOver(view, *point) && AlphaAt(*point) > 0.1)
+                canvas.GetWorkspace().WorkSpaceDeleteBlock(view);
+            SetHighlighted(false);
+            SetShown(false);
+        }),
+    };
+}
+
+bool BlockTrash::IsOver(const VisualViewBase& view, QPointF point) const
+{
+    const QPointF fromMiddle = point - m_deleteBlockRect.center();
+    return Shown() && !view.ParentBlock() && std::abs(fromMiddle.x()) < m_deleteBlockRect.width() / 2 &&
+           std::abs(fromMiddle.y()) < m_deleteBlockRect.height() / 2;
+}
+
+double BlockTrash::AlphaAt(QPointF point) const
+{
+    const QImage& texture = m_deleteBlockTexture2D;
+    const double x = (point.x() - m_deleteBlockRect.x()) / m_deleteBlockRect.width() * (texture.width() - 1);
+    const double y = (point.y() - m_deleteBlockRect.y()) / m_deleteBlockRect.height() * (texture.height() - 1);
+    const auto alongRow = [&](int row) {
+        return std::lerp(texture.pixelColor(qFloor(x), row).alphaF(), texture.pixelColor(qCeil(x), row).alphaF(),
+                         x - qFloor(x));
+    };
+    return std::lerp(alongRow(qFloor(y)), alongRow(qCeil(y)), y - qFloor(y));
+}
+
+} // namespace vorn

@@ -1,0 +1,72 @@
+#include "blocks/editor/GetBagVal.h"
+
+namespace vorn {
+namespace {
+
+enum Slot { Wings, Jet, Red, Green, Blue, WingsLight };
+constexpr std::uint8_t On = 250;
+
+struct LightColor {
+    const char* button;
+    std::array<std::uint8_t, 3> bytes;
+};
+
+constexpr LightColor LightColors[] = {{"BlueBtn", {0, 141, 202}},
+                                      {"OrangeBtn", {250, 153, 59}},
+                                      {"RedBtn", {206, 17, 38}},
+                                      {"WhiteBtn", {250, 250, 250}},
+                                      {"NoneBtn", {0, 0, 0}}};
+
+QString ButtonOf(const Bytes& data)
+{
+    const auto found = std::ranges::find(LightColors, std::array{data[Red], data[Green], data[Blue]}, &LightColor::bytes);
+    return found == std::end(LightColors) ? QString() : found->button;
+}
+
+} // namespace
+
+void GetBagVal::Open(BagValueRequest request)
+{
+    m_bagDataEvent = std::move(request.onChosen);
+    m_bagData = std::move(request.current);
+    m_bagData.resize(AccessoryByteCount);
+
+    m_wingsToggle->Init(m_bagData[Wings] != 0, [this](bool isOn) { m_bagData[Wings] = isOn ? On : 0; });
+    m_wingsLightToggle->Init(m_bagData[WingsLight] != 0, [this](bool isOn) { m_bagData[WingsLight] = isOn ? On : 0; });
+    m_lightColors_radio_btns->Init([this](const QString& name) { ChooseColor(name); });
+    m_lightColors_radio_btns->ChooseBtnNoEvent(ButtonOf(m_bagData));
+    SetGas(m_bagData[Jet]);
+
+    if (std::optional<Bytes>& target = request.target) {
+        target->resize(AccessoryByteCount);
+        SetHasTargets(true);
+        SetTipWings(target->at(Wings) != 0);
+        SetTipGas(target->at(Jet));
+        SetTipColor(ButtonOf(*target));
+        SetTipWingsLight(target->at(WingsLight) != 0);
+    }
+}
+
+void GetBagVal::SlideGas(int value)
+{
+    m_bagData[Jet] = static_cast<std::uint8_t>(value);
+    SetGas(m_bagData[Jet]);
+}
+
+void GetBagVal::ChooseColor(const QString& name)
+{
+    for (const LightColor& color : LightColors) {
+        if (name == color.button)
+            std::ranges::copy(color.bytes, m_bagData.begin() + Red);
+    }
+}
+
+void GetBagVal::BtnClick(const QString& name)
+{
+    if (name == "ConfirmButton" && m_bagDataEvent)
+        m_bagDataEvent(m_bagData);
+    if (name == "ConfirmButton" || name == "CancelButton")
+        Close();
+}
+
+} // namespace vorn

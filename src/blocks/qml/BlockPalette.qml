@@ -1,0 +1,88 @@
+import QtQuick
+import QtQuick.Templates as T
+import Vorn.App
+import Vorn.Blocks
+
+Card {
+    id: root
+
+    required property BlockScreen host
+    required property WorkspaceView workspace
+    required property CarriedBlock hand
+    property int jointPitch: 96
+    readonly property alias jointList: motionRect
+
+    component Tab: PushButton {
+        required property BlockScreen host
+        width: (BlockTheme.paletteWidth - 44) / 2
+        height: Theme.minTouch
+        horizontalPadding: Theme.smallGap
+        selected: host.tabs.chosen === objectName
+        contentColor: selected ? BlockTheme.chosenTab : BlockTheme.otherTab
+        background: ButtonFace { selected: true; visible: parent.selected }
+        onClicked: host.TabClick(objectName)
+    }
+
+    width: BlockTheme.paletteWidth
+
+    InputBlocker {}
+
+    // Pale, so that the dark label of the other tab can be read.
+    CutPanel {
+        anchors.fill: tabs
+        anchors.margins: 5
+        color: "#BFE0EA"
+        bottomColor: "#9CC3D9"
+        cut: 16
+    }
+
+    Row {
+        id: tabs
+        x: 22
+        y: 22
+
+        Tab { id: controlsTab; objectName: "m_controls_btn"; host: root.host; key: "TEXT_BGP_Control" }
+        Tab { objectName: "m_joints_btn"; host: root.host; key: "TEXT_BGP_Joints" }
+    }
+
+    Column {
+        objectName: "m_controls_go"
+        x: 48
+        y: motionRect.y + Theme.gap
+        spacing: Theme.largeGap
+        visible: controlsTab.selected
+
+        Repeater {
+            model: root.host.canvas.controlTemplates
+            PaletteEntry { workspace: root.workspace; hand: root.hand }
+        }
+    }
+
+    Flickable {
+        id: motionRect
+        objectName: "m_joints_go"
+        anchors.fill: parent
+        anchors.topMargin: tabs.y + tabs.height + 16
+        anchors.bottomMargin: 16
+        visible: !controlsTab.selected
+        clip: true
+        contentHeight: root.jointPitch * joints.count
+        flickableDirection: Flickable.VerticalFlick
+        boundsBehavior: Flickable.StopAtBounds
+        T.ScrollIndicator.vertical: ScrollMark { implicitWidth: 24; rightPadding: 16 }
+
+        Repeater {
+            id: joints
+            model: root.host.canvas.jointTemplates
+
+            PaletteEntry {
+                required property int index
+                x: 48
+                y: (index + 0.5) * root.jointPitch - height / 2
+                workspace: root.workspace
+                hand: root.hand
+                list: root.jointList
+            }
+        }
+    }
+}

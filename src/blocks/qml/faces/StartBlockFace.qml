@@ -1,0 +1,9 @@
+import QtQuick
+import Vorn.Blocks
+
+BlockFace {
+    objectName: "StartBlockUI"
+    color: BlockTheme.start
+    iconName: "play_circle_filled"
+    key: "TEXT_SB_Start"
+}
