@@ -2,6 +2,7 @@
 
 #include "actions/ActionsFeature.h"
 #include "app/screens/Screens.h"
+#include "blocks/BlocksFeature.h"
 #include "manual/ManualFeature.h"
 
 namespace vorn {
@@ -11,6 +12,7 @@ void RegisterFeatures()
     RegisterScreens();
     RegisterActions();
     RegisterManual();
+    RegisterBlocks();
 }
 
 } // namespace vorn

@@ -31,8 +31,8 @@ Card {
     CutPanel {
         anchors.fill: tabs
         anchors.margins: 5
-        color: "#BFE0EA"
-        bottomColor: "#9CC3D9"
+        color: "#A2C4DC"
+        bottomColor: "#8BAFD0"
         cut: 16
     }
 

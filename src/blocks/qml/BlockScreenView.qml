@@ -61,13 +61,13 @@ PanelView {
         BlockShape {
             objectName: "HintLine"
             x: workspaceView.sheet.x + workspaceView.hintPosition.x
-            y: workspaceView.sheet.y + workspaceView.hintPosition.y - 5
+            y: workspaceView.sheet.y + workspaceView.hintPosition.y - 4
             width: workspaceView.hintWidth
-            height: 24
+            height: 22
             visible: kind !== 0
             kind: workspaceView.hintKind
             color: BlockTheme.hint
-            edgeColor: color
+            edgeColor: BlockTheme.hint
             blur: 4
         }
     ]

@@ -11,7 +11,7 @@ Card {
 
     objectName: "m_jointTipPlane"
     width: 380
-    height: 520
+    height: 508
     visible: tip.jointIndex >= 0
     color: Theme.raisedTop
     bottomColor: Theme.panel
@@ -25,6 +25,7 @@ Card {
         anchors.bottomMargin: 70
         rig: root.tip.rig
         yaw: root.tip.yaw
+        zoom: 1.1
     }
 
     Heading {

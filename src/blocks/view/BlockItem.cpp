@@ -22,6 +22,7 @@ void BlockItem::SetLifted(bool lifted)
 
 bool BlockItem::Retarget()
 {
+    SetVacant(m_block->ChildBlocks().empty());
     const BlockRect rect = m_block->Rect();
     const QRectF place(VisualEditorCanvasControl::Flip({rect.left, rect.top}), m_block->Size());
     return std::exchange(m_to, place) != place;

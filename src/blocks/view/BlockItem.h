@@ -30,6 +30,8 @@ class BlockItem : public QQuickItem {
     Q_PROPERTY(int kind READ Kind NOTIFY blockChanged)
     Q_PROPERTY(qreal headHeight READ HeadHeight NOTIFY blockChanged)
     Q_PROPERTY(bool lifted MEMBER m_isLifted WRITE SetLifted NOTIFY liftedChanged)
+    /// Nothing is attached to the block.
+    VORN_PROPERTY(bool, vacant, Vacant, false)
 
 public:
     using QQuickItem::QQuickItem;

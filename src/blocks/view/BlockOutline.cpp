@@ -27,8 +27,8 @@ void AddDip(Corners& corners, BlockType kind, QPointF blockCorner, Heading headi
 {
     const double depth = MetricsOf(kind).tabDepth;
     Corners dip = kind == BlockType::ActionBlockChild
-                      ? Corners{{{28, 0}, 3}, {{30, depth}, 12}, {{58, depth}, 12}, {{60, 0}, 3}}
-                      : Corners{{{36, 0}, 5}, {{50, depth}, 5}, {{86, depth}, 5}, {{100, 0}, 5}};
+                      ? Corners{{{54, 0}, 7}, {{63, depth}, 10}, {{83, depth}, 10}, {{92, 0}, 7}}
+                      : Corners{{{48, 0}, 6}, {{62, depth}, 6}, {{114, depth}, 6}, {{128, 0}, 6}};
     if (heading == Heading::Left)
         std::ranges::reverse(dip);
     for (const Corner& corner : dip)

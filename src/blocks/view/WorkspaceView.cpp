@@ -108,7 +108,8 @@ void WorkspaceView::updatePolish()
         SetHintPosition(VisualEditorCanvasControl::Flip(hint->position));
         SetHintWidth(MetricsOf(hint->kind).width);
     }
-    SetHintKind(hint ? static_cast<int>(hint->kind) : 0);
+    const bool isJoint = hint && hint->kind == BlockType::ActionBlockChild;
+    SetHintKind(static_cast<int>(!hint ? BlockType::None : isJoint ? hint->kind : BlockType::SingleCommand));
 }
 
 void WorkspaceView::Press(QPointF point)

@@ -14,9 +14,9 @@ namespace vorn {
 class WorkspaceView : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(vorn::VisualEditorCanvasControl* canvas MEMBER m_canvas REQUIRED)
+    Q_PROPERTY(vorn::VisualEditorCanvasControl* canvas MEMBER m_canvas NOTIFY canvasChanged REQUIRED)
     Q_PROPERTY(QQuickItem* sheet MEMBER m_sheet CONSTANT)
-    /// The hint line: the kind of the block that it waits for, 0 without a line, and its left end on the sheet.
+    /// The hint line: the kind of block whose notch it follows, 0 without a line, and its left end on the sheet.
     VORN_PROPERTY(int, hintKind, HintKind, 0)
     VORN_PROPERTY(QPointF, hintPosition, HintPosition, {})
     VORN_PROPERTY(qreal, hintWidth, HintWidth, 0)
@@ -28,6 +28,9 @@ public:
     Q_INVOKABLE static QUrl FaceOf(vorn::VisualViewBase* block);
     Q_INVOKABLE vorn::BlockItem* ItemOf(vorn::VisualViewBase* block) const;
     Q_INVOKABLE vorn::BlockButton* ButtonOf(vorn::VisualViewBase* block, vorn::VisualViewBase::Value value) const;
+
+signals:
+    void canvasChanged();
 
 protected:
     void componentComplete() override;

@@ -14,19 +14,19 @@ BlockItem {
     // In the palette a block is narrow and has no values yet.
     property bool compact
 
-    readonly property int look: block ? block.look : VisualViewBase.Normal
+    readonly property int look: lifted || !compact ? block.look : VisualViewBase.Normal
     readonly property color paint: look === VisualViewBase.Error ? BlockTheme.refused
                                  : compact && !enabled ? BlockTheme.unavailable : color
 
     BlockShape {
-        x: 6
-        y: 12
+        x: 4
+        y: 9
         width: root.width
         height: root.height
         visible: root.lifted
         kind: root.kind
-        color: "#66000000"
-        edgeColor: color
+        color: BlockTheme.shadow
+        edgeColor: BlockTheme.shadow
         blur: 5
     }
 
@@ -37,13 +37,13 @@ BlockItem {
         color: Qt.alpha(root.paint, root.look === VisualViewBase.Down ? 0.5 : 1)
         edgeColor: root.look === VisualViewBase.Normal ? Qt.darker(root.paint, 2.2) : Theme.text
         edgeWidth: root.look === VisualViewBase.Normal ? 0.4 : 1.5
-        bevel: 2
+        bevel: root.look === VisualViewBase.Normal ? 2.5 : 0
     }
 
     Icon {
         id: symbol
         x: 16
-        y: (root.headHeight - height) / 2 + 5
+        y: (root.headHeight - height) / 2 + 1
         name: root.iconName
         color: "white"
         size: 34
@@ -51,8 +51,8 @@ BlockItem {
 
     Caption {
         id: title
-        x: 60
-        y: 5
+        x: 58
+        y: 3
         width: root.width - x - 10 - (root.compact ? 4 : buttonRow.width)
         height: root.headHeight
         color: "white"

@@ -17,6 +17,7 @@ BlockButton {
     Caption {
         id: label
         width: field.x - 8
+        y: 2
         height: root.height
         visible: key !== ""
         color: "white"
@@ -28,9 +29,9 @@ BlockButton {
     Rectangle {
         id: field
         x: root.width - width - 6
-        y: 10
+        y: 11
         width: root.fieldWidth
-        height: root.height - 2 * y
+        height: root.height - 19
         radius: height / 2
         color: root.down ? Theme.active : "white"
         scale: root.down ? 0.92 : 1
