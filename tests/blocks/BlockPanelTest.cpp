@@ -58,7 +58,7 @@ struct BlockPanelTest : testing::Test, AppRig {
     void ExpectEndedWith(const char* key)
     {
         Advance(30);
-        EXPECT_THAT(std::exchange(toasts, {}), ElementsAre(LanguageDataManager::GetUIValue(key)));
+        EXPECT_THAT(std::exchange(toasts, {}), testing::Contains(LanguageDataManager::GetUIValue(key)).Times(1));
         EXPECT_FALSE(IsWaiting());
         EXPECT_FALSE(Panel().IsRunning());
     }

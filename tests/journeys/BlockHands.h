@@ -27,7 +27,9 @@ public:
     /// On a block's name, `depth` below its top edge.
     QPoint On(const VisualViewBase& block, double depth = 36) const
     {
-        return View().mapToScene(Screen().Canvas().ToView({block.Rect().left + 130, block.Rect().top - depth})).toPoint();
+        return View()
+            .mapToScene(Screen().Canvas().ToView({block.Rect().left + 130, block.Rect().top - depth}))
+            .toPoint();
     }
     QPoint Under(const VisualViewBase& block) const { return On(block, block.Size().height() + 20); }
     QPoint On(const QString& name) const { return Journey::PointOf(m_journey.Get(name)); }

@@ -85,7 +85,6 @@ TEST_P(BlockJourney, BuildsPlaysSavesAndLoadsAProgram)
 
     EXPECT_EQ(Played("PlayBtn"), ExpectedFile());
     EXPECT_FALSE(hands.Screen().IsRunning());
-    //END
 }
 
 TEST_P(BlockJourney, ThePaletteScrollsUpAndDownAndGivesBlocksSideways)

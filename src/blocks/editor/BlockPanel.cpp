@@ -140,15 +140,9 @@ void BlockPanel::BGMResult(const QString& key)
     Log::Info(key);
 }
 
-void BlockPanel::SaveBtnEvent()
-{
-    //SAVE
-}
+void BlockPanel::SaveBtnEvent() {}
 
-void BlockPanel::LoadBtnEvent()
-{
-    //LOAD
-}
+void BlockPanel::LoadBtnEvent() {}
 
 void BlockPanel::CreatViewFromData(const QString& path)
 {

@@ -19,7 +19,8 @@ constexpr LightColor LightColors[] = {{"BlueBtn", {0, 141, 202}},
 
 QString ButtonOf(const Bytes& data)
 {
-    const auto found = std::ranges::find(LightColors, std::array{data[Red], data[Green], data[Blue]}, &LightColor::bytes);
+    const auto found =
+        std::ranges::find(LightColors, std::array{data[Red], data[Green], data[Blue]}, &LightColor::bytes);
     return found == std::end(LightColors) ? QString() : found->button;
 }
 
