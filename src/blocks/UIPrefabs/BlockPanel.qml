@@ -61,7 +61,7 @@ BlockScreenView {
             panel: root.panel
             iconName: "music_note"
             key: "TEXT_CUSTOM_AUDIO"
-            selected: !["", "12/000"].includes(panel.currentAudioFileKey)
+            selected: panel.currentAudioFileKey !== "" && panel.currentAudioFileKey !== "12/000"
         }
         PlayButton {
             id: play

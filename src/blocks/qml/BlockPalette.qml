@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
 import Vorn.App
@@ -13,13 +14,14 @@ Card {
     readonly property alias jointList: motionRect
 
     component Tab: PushButton {
+        id: tab
         required property BlockScreen host
         width: (BlockTheme.paletteWidth - 44) / 2
         height: Theme.minTouch
         horizontalPadding: Theme.smallGap
         selected: host.tabs.chosen === objectName
         contentColor: selected ? BlockTheme.chosenTab : BlockTheme.otherTab
-        background: ButtonFace { selected: true; visible: parent.selected }
+        background: ButtonFace { selected: true; visible: tab.selected }
         onClicked: host.TabClick(objectName)
     }
 
@@ -81,7 +83,7 @@ Card {
                 y: (index + 0.5) * root.jointPitch - height / 2
                 workspace: root.workspace
                 hand: root.hand
-                list: root.jointList
+                list: motionRect
             }
         }
     }

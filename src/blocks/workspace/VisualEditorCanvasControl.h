@@ -12,8 +12,8 @@ class VisualEditorCanvasControl : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("It belongs to a block screen")
-    Q_PROPERTY(QList<vorn::TempBlockUI*> controlTemplates READ ControlTemplates CONSTANT)
-    Q_PROPERTY(QList<vorn::TempBlockUI*> jointTemplates MEMBER JointBlockTempList CONSTANT)
+    Q_PROPERTY(QVariant controlTemplates READ ControlModel CONSTANT)
+    Q_PROPERTY(QVariant jointTemplates READ JointModel CONSTANT)
     /// The palette's area, in which a template makes nothing.
     Q_PROPERTY(QRectF creatBox MEMBER m_creatBox)
     /// The template under the finger.
@@ -34,7 +34,6 @@ public:
     TempBlockUI* const CreatSingleCommandUI;
     /// The accessory pack, then the joints in order.
     QList<TempBlockUI*> JointBlockTempList;
-    QList<TempBlockUI*> ControlTemplates() const { return {CreatActionUI, CreatLoopUI, CreatSingleCommandUI}; }
 
     Workspace& GetWorkspace() { return m_workspace; }
     /// Turns y over: from the workspace to the sheet on which the blocks are drawn, and back.
@@ -70,6 +69,11 @@ public:
     Event<VisualViewBase&, VisualViewBase::Value> ValueButtonPressed;
 
 private:
+    QVariant ControlModel() const
+    {
+        return QVariant::fromValue(QList{CreatActionUI, CreatLoopUI, CreatSingleCommandUI});
+    }
+    QVariant JointModel() const { return QVariant::fromValue(JointBlockTempList); }
     void LetGo(std::optional<QPointF> point);
     void Forget(const VisualViewBase& view);
 

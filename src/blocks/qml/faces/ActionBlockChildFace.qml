@@ -1,5 +1,5 @@
+pragma ComponentBehavior: Bound
 import QtQuick
-import Vorn.App
 import Vorn.Blocks
 
 BlockFace {

@@ -1,6 +1,5 @@
 import QtQuick
 import Vorn.App
-import Vorn.Blocks
 
 // The accessory pack's values at a glance: wings, wing lights, jet and light colour.
 Row {
