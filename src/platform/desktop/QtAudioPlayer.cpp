@@ -1,11 +1,11 @@
 #include "platform/desktop/QtAudioPlayer.h"
 
 #include "engine/Log.h"
+#include "platform/desktop/MediaPlayer.h"
 
 #include <QAudioDevice>
 #include <QAudioOutput>
 #include <QMediaDevices>
-#include <QMediaPlayer>
 #include <QSoundEffect>
 
 namespace vorn {
@@ -46,7 +46,7 @@ void QtAudioPlayer::Load()
         return;
     }
 
-    m_player = std::make_unique<QMediaPlayer>();
+    m_player = std::make_unique<MediaPlayer>();
     QObject::connect(m_player.get(), &QMediaPlayer::errorOccurred, [this](QMediaPlayer::Error, const QString& text) {
         Log::Warning(QString("Can't play %1: %2").arg(m_clip.toString(), text));
     });

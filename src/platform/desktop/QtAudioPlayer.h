@@ -6,10 +6,11 @@
 
 #include <memory>
 
-class QMediaPlayer;
 class QSoundEffect;
 
 namespace vorn {
+
+class MediaPlayer;
 
 /// Qt Multimedia is slow to start, so nothing of it is touched before the first `Play`.
 class QtAudioPlayer : public AudioPlayer {
@@ -27,7 +28,7 @@ private:
     Repeat m_repeat;
     /// Plays a WAV clip from memory, without the delay of a decoder.
     std::unique_ptr<QSoundEffect> m_effect;
-    std::unique_ptr<QMediaPlayer> m_player;
+    std::unique_ptr<MediaPlayer> m_player;
 };
 
 } // namespace vorn

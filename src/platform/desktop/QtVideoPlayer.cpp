@@ -2,17 +2,22 @@
 
 #include "engine/Log.h"
 #include "platform/desktop/Later.h"
+#include "platform/desktop/MediaPlayer.h"
 #include "platform/desktop/QtHttpClient.h"
 
 #include <QAudioDevice>
 #include <QAudioOutput>
 #include <QDir>
 #include <QMediaDevices>
-#include <QMediaPlayer>
 #include <QMediaTimeRange>
+#include <QTimer>
+#include <QVideoSink>
 
 namespace vorn {
 namespace {
+
+constexpr std::chrono::milliseconds LongestSettling{1000};
+constexpr std::chrono::milliseconds SettlingAfterFrame{20};
 
 double ToSeconds(qint64 milliseconds)
 {
@@ -32,11 +37,16 @@ QUrl SourceAt(const QString& location)
 
 /// One opened video. Each has a player of its own, so that no late event of an earlier one is taken for its own.
 struct QtVideoPlayer::Media {
-    QMediaPlayer player;
+    MediaPlayer player;
     bool isReady = false;
     bool hasFailed = false;
+    bool playsWhenReady = true;
     /// Where the stream was last started from, in milliseconds.
     qint64 streamStart = 0;
+    /// Runs from a pause or a seek until its picture has come. A seek in that time would block the main loop, which
+    /// the picture has to pass, so it is held back; a later one replaces it.
+    QTimer settling;
+    std::optional<qint64> pendingSeek;
     QObject context;
 };
 
@@ -46,9 +56,12 @@ QtVideoPlayer::~QtVideoPlayer() = default;
 
 void QtVideoPlayer::SetOutput(QObject* sink)
 {
-    m_sink = sink;
-    if (m_media)
-        m_media->player.setVideoOutput(sink);
+    m_sink = qobject_cast<QVideoSink*>(sink);
+    if (!m_media)
+        return;
+    m_media->player.setVideoSink(m_sink);
+    if (m_sink)
+        QObject::connect(m_sink, &QVideoSink::videoFrameChanged, &m_media->context, [this] { OnFrame(); });
 }
 
 void QtVideoPlayer::Open(const QString& location)
@@ -63,12 +76,9 @@ void QtVideoPlayer::Open(const QString& location)
     if (source.isEmpty())
         return Fail(VideoError::LoadFailed, "not a web address or an absolute path");
 
-    QObject::connect(player, &QMediaPlayer::durationChanged, context, [this] { OnProgress(); });
-    QObject::connect(player, &QMediaPlayer::mediaStatusChanged, context, [this](QMediaPlayer::MediaStatus status) {
-        OnProgress();
-        if (status == QMediaPlayer::EndOfMedia)
-            Later(m_media->context, [this] { Finished.Raise(); });
-    });
+    m_media->settling.setSingleShot(true);
+    m_media->settling.callOnTimeout(context, [this] { StartPendingSeek(); });
+    QObject::connect(player, &QMediaPlayer::mediaStatusChanged, context, [this] { OnStatusChanged(); });
     QObject::connect(player, &QMediaPlayer::errorOccurred, context,
                      [this](QMediaPlayer::Error error, const QString& reason) {
                          const bool isDecoding = m_media->isReady && error != QMediaPlayer::NetworkError;
@@ -78,39 +88,52 @@ void QtVideoPlayer::Open(const QString& location)
     // An output without a device would hold up the picture as well.
     if (!QMediaDevices::audioOutputs().isEmpty())
         player->setAudioOutput(new QAudioOutput(player));
-    player->setVideoOutput(m_sink);
+    SetOutput(m_sink);
     player->setSource(source);
-    player->play();
 }
 
+// Until the video is ready the player stays stopped, as only then can it be dropped without a wait for the service.
 void QtVideoPlayer::Play()
 {
-    if (m_media)
+    if (!m_media)
+        return;
+    m_media->playsWhenReady = true;
+    if (m_media->isReady)
         m_media->player.play();
 }
 
 void QtVideoPlayer::Pause()
 {
-    if (m_media)
+    if (!m_media)
+        return;
+    m_media->playsWhenReady = false;
+    if (m_media->isReady && m_media->player.playbackState() != QMediaPlayer::PausedState) {
+        m_media->settling.start(LongestSettling);
         m_media->player.pause();
+    }
 }
 
 void QtVideoPlayer::Seek(double seconds)
 {
-    if (!m_media || !m_media->isReady)
+    if (Duration() <= 0)
         return;
-    m_media->streamStart = qRound64(std::clamp(seconds, 0.0, Duration()) * 1000);
-    m_media->player.setPosition(m_media->streamStart);
+    m_media->pendingSeek = qRound64(std::clamp(seconds, 0.0, Duration()) * 1000);
+    if (!m_media->settling.isActive())
+        StartPendingSeek();
 }
 
 bool QtVideoPlayer::IsPlaying() const
 {
-    return m_media && !m_media->hasFailed && m_media->player.playbackState() == QMediaPlayer::PlayingState;
+    if (!m_media || m_media->hasFailed)
+        return false;
+    return m_media->isReady ? m_media->player.playbackState() == QMediaPlayer::PlayingState : m_media->playsWhenReady;
 }
 
 double QtVideoPlayer::CurrentTime() const
 {
-    return m_media ? ToSeconds(m_media->player.position()) : 0;
+    if (!m_media || !m_media->isReady)
+        return 0;
+    return ToSeconds(m_media->pendingSeek.value_or(m_media->player.position()));
 }
 
 double QtVideoPlayer::Duration() const
@@ -135,18 +158,44 @@ std::vector<TimeRange> QtVideoPlayer::BufferedRanges() const
         ranges.push_back({ToSeconds(interval.start()), ToSeconds(interval.end() - interval.start())});
     // Where the backend doesn't tell, only what has been played is known to have arrived.
     if (ranges.empty()) {
-        const double start = std::min(ToSeconds(m_media->streamStart), CurrentTime());
-        ranges.push_back({start, CurrentTime() - start});
+        const qint64 played = std::max<qint64>(m_media->player.position() - m_media->streamStart, 0);
+        ranges.push_back({ToSeconds(m_media->streamStart), ToSeconds(played)});
     }
     return ranges;
 }
 
-void QtVideoPlayer::OnProgress()
+void QtVideoPlayer::OnStatusChanged()
 {
-    if (m_media->isReady || m_media->player.duration() <= 0)
+    const QMediaPlayer::MediaStatus status = m_media->player.mediaStatus();
+    if (status == QMediaPlayer::EndOfMedia)
+        Later(m_media->context, [this] { Finished.Raise(); });
+    if (status != QMediaPlayer::LoadedMedia)
         return;
-    m_media->isReady = true;
-    Later(m_media->context, [this] { MetadataReady.Raise(); });
+    Later(m_media->context, [this] {
+        if (m_media->hasFailed || std::exchange(m_media->isReady, true))
+            return;
+        if (m_media->playsWhenReady)
+            Play();
+        else
+            Pause();
+        MetadataReady.Raise();
+    });
+}
+
+void QtVideoPlayer::OnFrame()
+{
+    if (m_media->settling.remainingTimeAsDuration() > SettlingAfterFrame)
+        m_media->settling.start(SettlingAfterFrame);
+}
+
+void QtVideoPlayer::StartPendingSeek()
+{
+    const std::optional<qint64> target = std::exchange(m_media->pendingSeek, std::nullopt);
+    if (!target)
+        return;
+    m_media->streamStart = *target;
+    m_media->settling.start(LongestSettling);
+    m_media->player.setPosition(*target);
 }
 
 void QtVideoPlayer::Fail(VideoError error, const QString& reason)

@@ -2,8 +2,9 @@
 
 #include "platform/VideoPlayer.h"
 
-#include <QObject>
 #include <QPointer>
+
+class QVideoSink;
 
 namespace vorn {
 
@@ -28,10 +29,12 @@ public:
 private:
     struct Media;
 
-    void OnProgress();
+    void OnStatusChanged();
+    void OnFrame();
+    void StartPendingSeek();
     void Fail(VideoError error, const QString& reason);
 
-    QPointer<QObject> m_sink;
+    QPointer<QVideoSink> m_sink;
     std::unique_ptr<Media> m_media;
 };
 
