@@ -7,6 +7,7 @@
 #include <memory>
 
 class QSoundEffect;
+class QTemporaryFile;
 
 namespace vorn {
 
@@ -28,6 +29,7 @@ private:
     Repeat m_repeat;
     /// Plays a WAV clip from memory, without the delay of a decoder.
     std::unique_ptr<QSoundEffect> m_effect;
+    std::unique_ptr<QTemporaryFile> m_copy;
     std::unique_ptr<MediaPlayer> m_player;
 };
 
