@@ -109,8 +109,9 @@ TEST_F(CrashReporterTest, EachLoggedErrorIsReportedOnceAndTheAppGoesOn)
     Log::Write(LogType::Assert, "impossible");
     std::thread([] { Log::Write(LogType::Exception, "thrown", "its own stack"); }).join();
 
-    EXPECT_THAT(Reports(), ElementsAre(AllOf(IsReportOf("wrong"), HasSubstr("CrashReporterTest.cpp")),
-                                       IsReportOf("impossible"), AllOf(IsReportOf("thrown"), HasSubstr("its own stack"))));
+    EXPECT_THAT(Reports(),
+                ElementsAre(AllOf(IsReportOf("wrong"), HasSubstr("CrashReporterTest.cpp")), IsReportOf("impossible"),
+                            AllOf(IsReportOf("thrown"), HasSubstr("its own stack"))));
 }
 
 TEST_F(CrashReporterTest, OldErrorReportsMakeRoomButCrashReportsStay)

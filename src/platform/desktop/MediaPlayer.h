@@ -1,19 +1,31 @@
 #pragma once
 
 #include <QMediaPlayer>
+#include <QTemporaryFile>
 #include <QUrl>
 
 namespace vorn {
 
-/// A QMediaPlayer that can be destroyed at any moment. Qt 6.4's may be called by its own decoder after it has gone,
-/// when it was loading or read a resource. Dropping the source first prevents that, but is slow while a video plays.
+/// A QMediaPlayer that avoids two faults of Qt 6.4's.
 class MediaPlayer : public QMediaPlayer {
 public:
+    /// A decoder that is still loading would call the player after it has gone.
     ~MediaPlayer() override
     {
-        if (playbackState() == StoppedState || source().scheme() == "qrc")
+        if (playbackState() == StoppedState || mediaStatus() == LoadingMedia)
             setSource({});
     }
+
+    /// A resource is played from a copy: read in place, it may not rewind after its end.
+    void Load(const QUrl& source)
+    {
+        if (source.scheme() == "qrc")
+            m_copy.reset(QTemporaryFile::createNativeFile(':' + source.path()));
+        setSource(m_copy && m_copy->flush() ? QUrl::fromLocalFile(m_copy->fileName()) : source);
+    }
+
+private:
+    std::unique_ptr<QTemporaryFile> m_copy;
 };
 
 } // namespace vorn

@@ -7,7 +7,6 @@
 #include <QAudioOutput>
 #include <QMediaDevices>
 #include <QSoundEffect>
-#include <QTemporaryFile>
 
 namespace vorn {
 
@@ -53,10 +52,7 @@ void QtAudioPlayer::Load()
     });
     m_player->setAudioOutput(new QAudioOutput(m_player.get()));
     m_player->setLoops(m_repeat == Repeat::Forever ? QMediaPlayer::Infinite : QMediaPlayer::Once);
-    // Qt 6.4 can't rewind a resource that has played to its end, so it would neither loop nor play again.
-    if (m_clip.scheme() == "qrc")
-        m_copy.reset(QTemporaryFile::createNativeFile(':' + m_clip.path()));
-    m_player->setSource(m_copy && m_copy->flush() ? QUrl::fromLocalFile(m_copy->fileName()) : m_clip);
+    m_player->Load(m_clip);
 }
 
 } // namespace vorn

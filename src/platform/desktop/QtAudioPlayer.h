@@ -7,7 +7,6 @@
 #include <memory>
 
 class QSoundEffect;
-class QTemporaryFile;
 
 namespace vorn {
 
@@ -29,7 +28,6 @@ private:
     Repeat m_repeat;
     /// Plays a WAV clip from memory, without the delay of a decoder.
     std::unique_ptr<QSoundEffect> m_effect;
-    std::unique_ptr<QTemporaryFile> m_copy;
     std::unique_ptr<MediaPlayer> m_player;
 };
 

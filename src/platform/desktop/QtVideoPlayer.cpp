@@ -69,7 +69,7 @@ void QtVideoPlayer::Open(const QString& location)
     // A sink serves one player at a time.
     m_media.reset();
     m_media = std::make_unique<Media>();
-    QMediaPlayer* player = &m_media->player;
+    MediaPlayer* player = &m_media->player;
     QObject* context = &m_media->context;
 
     const QUrl source = SourceAt(location);
@@ -89,7 +89,7 @@ void QtVideoPlayer::Open(const QString& location)
     if (!QMediaDevices::audioOutputs().isEmpty())
         player->setAudioOutput(new QAudioOutput(player));
     SetOutput(m_sink);
-    player->setSource(source);
+    player->Load(source);
 }
 
 // Until the video is ready the player stays stopped, as only then can it be dropped without a wait for the service.
