@@ -61,9 +61,9 @@ PanelView {
         BlockShape {
             objectName: "HintLine"
             x: workspaceView.sheet.x + workspaceView.hintPosition.x
-            y: workspaceView.sheet.y + workspaceView.hintPosition.y - 6
+            y: workspaceView.sheet.y + workspaceView.hintPosition.y - 5
             width: workspaceView.hintWidth
-            height: 26
+            height: 24
             visible: kind !== 0
             kind: workspaceView.hintKind
             color: BlockTheme.hint

@@ -12,6 +12,8 @@ namespace {
 constexpr double CornerRadius = 12;
 constexpr double HatRadius = 56;
 constexpr double FootShare = 0.6;
+// Any shorter, and it would fold over when the outline is inset.
+constexpr double ShortestEdge = 2;
 constexpr int StepsPerCorner = 5;
 
 struct Corner {
@@ -69,7 +71,8 @@ Corners CornersOf(BlockType kind, QSizeF size)
 QPointF Shoulder(const Corner& corner, const Corner& neighbour)
 {
     const QLineF edge(corner.point, neighbour.point);
-    return edge.pointAt(corner.radius / std::max(edge.length(), corner.radius + neighbour.radius + 0.5));
+    const double share = std::min(1.0, (edge.length() - ShortestEdge) / (corner.radius + neighbour.radius));
+    return edge.pointAt(corner.radius * share / edge.length());
 }
 
 double Turn(QPointF a, QPointF b, QPointF c)
@@ -94,6 +97,15 @@ QPolygonF BlockOutline(BlockType kind, QSizeF size)
         }
     }
     return outline;
+}
+
+QVector2D Inward(const QPolygonF& outline, int index)
+{
+    const QVector2D here(outline[index]);
+    const QVector2D in = (here - QVector2D(outline[(index + outline.size() - 1) % outline.size()])).normalized();
+    const QVector2D out = (QVector2D(outline[(index + 1) % outline.size()]) - here).normalized();
+    const QVector2D along = (in + out).normalized();
+    return {-along.y(), along.x()};
 }
 
 std::vector<int> Triangulate(const QPolygonF& polygon)

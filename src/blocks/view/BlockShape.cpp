@@ -4,7 +4,6 @@
 
 #include <QSGGeometryNode>
 #include <QSGVertexColorMaterial>
-#include <QVector2D>
 
 namespace vorn {
 namespace {
@@ -13,15 +12,6 @@ void Set(QSGGeometry::ColoredPoint2D& vertex, QVector2D position, const QColor& 
 {
     const QRgb rgba = qPremultiply(color.rgba());
     vertex.set(position.x(), position.y(), qRed(rgba), qGreen(rgba), qBlue(rgba), qAlpha(rgba));
-}
-
-QVector2D Inward(const QPolygonF& outline, int index)
-{
-    const QVector2D here(outline[index]);
-    const QVector2D in = (here - QVector2D(outline[(index + outline.size() - 1) % outline.size()])).normalized();
-    const QVector2D out = (QVector2D(outline[(index + 1) % outline.size()]) - here).normalized();
-    const QVector2D along = (in + out).normalized();
-    return {-along.y(), along.x()};
 }
 
 QSGGeometryNode* MakeNode()

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Vorn.Blocks
 
@@ -24,8 +23,7 @@ BlockFace {
         Loader {
             parent: button.field
             anchors.centerIn: parent
-            active: root.joint.isBag
-            sourceComponent: BagSummary { bytes: root.joint.bagData }
+            Component.onCompleted: if (root.joint.isBag) setSource("BagSummary.qml", {joint: root.joint})
         }
     }
 }

@@ -1,11 +1,13 @@
 import QtQuick
 import Vorn.App
+import Vorn.Blocks
 
 // The accessory pack's values at a glance: wings, wing lights, jet and light colour.
 Row {
     id: root
 
-    required property var bytes
+    required property ActionBlockChildUI joint
+    readonly property var bytes: joint.bagData
     readonly property bool hasColor: bytes[2] + bytes[3] + bytes[4] > 0
 
     component Mark: Icon {
