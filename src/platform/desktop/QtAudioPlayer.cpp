@@ -18,41 +18,45 @@ void QtAudioPlayer::Play()
 {
     if (QMediaDevices::audioOutputs().isEmpty())
         return;
-    if (m_effect || m_player)
-        Stop();
+    Stop();
+    if (m_clip.path().endsWith(".wav"))
+        PlayEffect();
     else
-        Load();
-
-    if (m_effect)
-        m_effect->play();
-    else
-        m_player->play();
+        PlayDecoded();
 }
 
 void QtAudioPlayer::Stop()
 {
     if (m_effect)
         m_effect->stop();
-    if (m_player)
-        m_player->stop();
+    m_player.reset();
 }
 
-void QtAudioPlayer::Load()
+void QtAudioPlayer::PlayEffect()
 {
-    if (m_clip.path().endsWith(".wav")) {
+    if (!m_effect) {
         m_effect = std::make_unique<QSoundEffect>();
         m_effect->setLoopCount(m_repeat == Repeat::Forever ? QSoundEffect::Infinite : 1);
         m_effect->setSource(m_clip);
-        return;
     }
+    m_effect->play();
+}
 
+// Each pass has a new player: on a busy machine, one that Qt 6.4 has rewound may stay silent for good.
+void QtAudioPlayer::PlayDecoded()
+{
     m_player = std::make_unique<MediaPlayer>();
     QObject::connect(m_player.get(), &QMediaPlayer::errorOccurred, [this](QMediaPlayer::Error, const QString& text) {
         Log::Warning(QString("Can't play %1: %2").arg(m_clip.toString(), text));
     });
+    const auto repeatAtEnd = [this] {
+        if (m_repeat == Repeat::Forever && m_player && m_player->mediaStatus() == QMediaPlayer::EndOfMedia)
+            Play();
+    };
+    QObject::connect(m_player.get(), &QMediaPlayer::mediaStatusChanged, &m_context, repeatAtEnd, Qt::QueuedConnection);
     m_player->setAudioOutput(new QAudioOutput(m_player.get()));
-    m_player->setLoops(m_repeat == Repeat::Forever ? QMediaPlayer::Infinite : QMediaPlayer::Once);
     m_player->Load(m_clip);
+    m_player->play();
 }
 
 } // namespace vorn

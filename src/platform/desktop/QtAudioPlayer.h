@@ -2,6 +2,7 @@
 
 #include "platform/AudioPlayer.h"
 
+#include <QObject>
 #include <QUrl>
 
 #include <memory>
@@ -22,13 +23,15 @@ public:
     void Stop() override;
 
 private:
-    void Load();
+    void PlayEffect();
+    void PlayDecoded();
 
     QUrl m_clip;
     Repeat m_repeat;
     /// Plays a WAV clip from memory, without the delay of a decoder.
     std::unique_ptr<QSoundEffect> m_effect;
     std::unique_ptr<MediaPlayer> m_player;
+    QObject m_context;
 };
 
 } // namespace vorn
