@@ -1,7 +1,20 @@
 #include "actions/ActionsFeature.h"
 
+#include "actions/control/ControlPanel.h"
+#include "actions/sounds/AudioTipPanel.h"
+#include "actions/sounds/PlayAudioPanel.h"
+#include "app/ui/TipManager.h"
+#include "app/ui/UIManager.h"
+
 namespace vorn {
 
-void RegisterActions() {}
+void RegisterActions()
+{
+    UIManager& panels = UIManager::Instance();
+    panels.Register<ControlPanel, PlayAudioPanel>();
+
+    TipManager& tips = TipManager::Instance();
+    tips.ShowAudioTipPlanel.Register<AudioTipPanel>();
+}
 
 } // namespace vorn

@@ -1,0 +1,32 @@
+#include "actions/sounds/AudioTipItem.h"
+
+#include "actions/sounds/RobotSounds.h"
+#include "app/ui/TipManager.h"
+
+namespace vorn {
+
+AudioTipItem::AudioTipItem(QString key, QString name, KeyHandler choose)
+    : m_key(std::move(key)), m_name(std::move(name)), m_choose(std::move(choose))
+{
+}
+
+bool AudioTipItem::IsSilence() const
+{
+    return m_key.isEmpty() || m_key == RobotSounds::NoVoiceLine;
+}
+
+void AudioTipItem::PlayBtnEvent() const
+{
+    if (Locked())
+        TipManager::Instance().ShowToast("TEXT_PA_Unlock", ToastText::Key);
+    else
+        RobotSounds::Play(m_key);
+}
+
+void AudioTipItem::UseBtnEvent() const
+{
+    if (CanBeChosen())
+        m_choose(m_key);
+}
+
+} // namespace vorn

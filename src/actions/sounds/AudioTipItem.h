@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/Property.h"
+
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+
+namespace vorn {
+
+/// One sound in either picker.
+class AudioTipItem : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by a sound picker")
+    Q_PROPERTY(QString key READ Key CONSTANT)
+    Q_PROPERTY(QString name MEMBER m_name CONSTANT)
+    Q_PROPERTY(bool isSilence READ IsSilence CONSTANT)
+    Q_PROPERTY(bool canBeChosen READ CanBeChosen NOTIFY lockedChanged)
+    VORN_PROPERTY(bool, locked, Locked, false)
+    VORN_PROPERTY(bool, inUse, InUse, false)
+
+public:
+    using KeyHandler = std::function<void(const QString& key)>;
+
+    /// Without `choose` the sound can only be heard.
+    AudioTipItem(QString key, QString name, KeyHandler choose);
+
+    QString Key() const { return m_key; }
+    bool IsSilence() const;
+    bool CanBeChosen() const { return m_choose && !Locked(); }
+
+    void SetLock() { SetLocked(true); }
+    void MarkIf(const QString& chosenKey) { SetInUse(chosenKey == m_key); }
+
+    Q_INVOKABLE void PlayBtnEvent() const;
+    Q_INVOKABLE void UseBtnEvent() const;
+
+private:
+    QString m_key;
+    QString m_name;
+    KeyHandler m_choose;
+};
+
+} // namespace vorn

@@ -1,0 +1,74 @@
+#include "actions/sounds/AudioTipPanel.h"
+
+#include "actions/sounds/RobotSounds.h"
+#include "app/PersistentManager.h"
+#include "app/ui/TipManager.h"
+#include "app/ui/UIManager.h"
+#include "i18n/LanguageDataManager.h"
+
+#include <set>
+
+namespace vorn {
+namespace {
+
+std::set<QString> UnlockedKeys()
+{
+    const GameSaveData& save = PersistentManager::Instance().GameSaveData;
+    std::set<QString> keys;
+    for (const auto* grades : {&save.ManualGameSave, &save.BlockGameSave}) {
+        for (const OneGradeModel& grade : *grades) {
+            if (grade.AudioKeyNames)
+                keys.insert(grade.AudioKeyNames->begin(), grade.AudioKeyNames->end());
+        }
+    }
+    return keys;
+}
+
+} // namespace
+
+void AudioTipPanel::Open(AudioTipItem::KeyHandler chooseAudioEvent, const QString& currentKey)
+{
+    m_chooseAudioEvent = std::move(chooseAudioEvent);
+    AudioTipItem::KeyHandler choose;
+    if (m_chooseAudioEvent)
+        choose = std::bind_front(&AudioTipPanel::ChooseAudio, this);
+    const auto makeRow = [&](const QString& key) {
+        return new AudioTipItem(key, LanguageDataManager::GetCurrentLanguageDicVal(key), choose);
+    };
+
+    for (const QString& key : RobotSounds::NormalAudios()) {
+        if (choose || key != RobotSounds::NoVoiceLine)
+            m_normalSounds->Append(makeRow(key));
+    }
+    const std::set<QString> unlocked = UnlockedKeys();
+    for (const QString& key : RobotSounds::NeedUnLockAudios()) {
+        AudioTipItem* row = makeRow(key);
+        if (unlocked.contains(key))
+            SetUnlockedCount(UnlockedCount() + 1);
+        else
+            row->SetLock();
+        m_missionSounds->Append(row);
+    }
+    if (choose)
+        ChooseAudio(currentKey.isEmpty() ? RobotSounds::NoVoiceLine : currentKey);
+
+    TipManager& tips = TipManager::Instance();
+    tips.NavBar().InitNavBarEvent({.title = "TEXT_PA_TITLE", .back = [this] { Close(); }});
+    tips.AddDisConnectDestory(this);
+}
+
+void AudioTipPanel::Close()
+{
+    UIManager::Instance().GetTopPanel()->OnResume();
+    TipManager::Instance().RemoveDisConnectDestory(this);
+    Overlay::Close();
+}
+
+void AudioTipPanel::ChooseAudio(const QString& key)
+{
+    for (AudioTipItem* row : m_normalSounds->Rows<AudioTipItem>() + m_missionSounds->Rows<AudioTipItem>())
+        row->MarkIf(key);
+    m_chooseAudioEvent(key);
+}
+
+} // namespace vorn

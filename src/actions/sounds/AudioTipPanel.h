@@ -1,0 +1,34 @@
+#pragma once
+
+#include "actions/sounds/AudioTipItem.h"
+#include "app/ui/ObjectList.h"
+#include "app/ui/Overlay.h"
+
+namespace vorn {
+
+/// Lets the user hear the robot's spoken lines and, if a caller asks for it, choose one.
+class AudioTipPanel : public vorn::Overlay {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the overlay manager")
+    Q_PROPERTY(vorn::ObjectList* normalSounds MEMBER m_normalSounds CONSTANT)
+    Q_PROPERTY(vorn::ObjectList* missionSounds MEMBER m_missionSounds CONSTANT)
+    VORN_PROPERTY(int, unlockedCount, UnlockedCount, 0)
+
+public:
+    using Overlay::Overlay;
+
+    Layer GetLayer() const override { return Layer::BehindBar; }
+    /// `chooseAudioEvent`, if given, is called at once with the current key and then with every choice.
+    void Open(AudioTipItem::KeyHandler chooseAudioEvent, const QString& currentKey);
+    void Close() override;
+
+private:
+    void ChooseAudio(const QString& key);
+
+    ObjectList* m_normalSounds = new ObjectList(this);
+    ObjectList* m_missionSounds = new ObjectList(this);
+    AudioTipItem::KeyHandler m_chooseAudioEvent;
+};
+
+} // namespace vorn
