@@ -119,23 +119,25 @@ PanelView {
             spacing: Theme.smallGap
 
             Repeater {
-                model: root.panel.actionCodes
+                // By count, because a layout in Qt 6.4 may crash on the items that a changed model has destroyed.
+                model: root.panel.actionCodes.length
 
                 PushButton {
                     id: move
 
-                    required property int modelData
+                    required property int index
+                    readonly property int code: root.panel.actionCodes[index]
 
-                    objectName: "action " + modelData
+                    objectName: "action " + code
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     Layout.preferredWidth: 1
                     leftPadding: 88
                     rightPadding: Theme.smallGap
                     text: pose.title
-                    onClicked: root.panel.PlayListAction(modelData)
+                    onClicked: root.panel.PlayListAction(code)
 
-                    GesturePicture { id: pose; x: 10; y: 8; width: 80; height: parent.height - 2 * y; code: move.modelData }
+                    GesturePicture { id: pose; x: 10; y: 8; width: 80; height: parent.height - 2 * y; code: move.code }
                 }
             }
             PushButton {

@@ -19,5 +19,5 @@ Caption {
     elide: Text.ElideNone
     wrapMode: Text.Wrap
     verticalAlignment: Text.AlignTop
-    onImplicitHeightChanged: Qt.callLater(root.remindLayout) // qmllint disable property
+    onImplicitHeightChanged: Qt.callLater(root.remindLayout) // qmllint disable
 }
