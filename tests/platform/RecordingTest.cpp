@@ -2,6 +2,7 @@
 #include "platform/desktop/CameraFrames.h"
 #include "platform/desktop/FfmpegMp4Writer.h"
 #include "platform/desktop/FolderGallery.h"
+#include "platform/desktop/QtCamera.h"
 #include "support/LogSpy.h"
 #include "support/RealTime.h"
 #include "support/VideoProbe.h"
@@ -133,6 +134,26 @@ TEST(GalleryTest, AnswersWhetherTheWholeCopyIsInTheAlbum)
     EXPECT_TRUE(copy.open(QIODevice::ReadOnly) && copy.readAll() == content);
     ASSERT_TRUE(record());
     EXPECT_FALSE(save("Album/kept.mp4")) << "a file is in the album's place";
+}
+
+TEST(CameraTest, GivesALivePictureUntilStoppedAndStartsAgain)
+{
+    // Without a device, Qt's backend films a test pattern with a patch of noise.
+    QtCamera camera{QCameraDevice()};
+    for (int run = 0; run < 2; ++run) {
+        std::shared_ptr<Texture> texture;
+        camera.Start([&](std::shared_ptr<Texture> started) { texture = started; });
+        ASSERT_TRUE(Eventually([&] { return texture != nullptr; }));
+        const QImage first = texture->Image();
+        EXPECT_TRUE(Eventually([&] { return texture->Image() != first; }));
+        EXPECT_GT(camera.FrameRate(), 0);
+
+        camera.Stop();
+        const QImage last = texture->Image();
+        RunEventLoop(100ms);
+        EXPECT_FALSE(camera.IsRunning());
+        EXPECT_TRUE(texture->Image() == last);
+    }
 }
 
 TEST(CameraTest, FramesOfAnyFormatAndSizeBecomePicturesOfTheFirstSize)
