@@ -1,6 +1,8 @@
 #include "actions/ActionsFeature.h"
 
 #include "actions/control/ControlPanel.h"
+#include "actions/media/RecordVideoPanel.h"
+#include "actions/media/RecordingManager.h"
 #include "actions/sounds/AudioTipPanel.h"
 #include "actions/sounds/PlayAudioPanel.h"
 #include "app/ui/TipManager.h"
@@ -12,6 +14,8 @@ void RegisterActions()
 {
     UIManager& panels = UIManager::Instance();
     panels.Register<ControlPanel, PlayAudioPanel>();
+    panels.Register<RecordVideoPanel>();
+    new RecordingManager(&panels);
 
     TipManager& tips = TipManager::Instance();
     tips.ShowAudioTipPlanel.Register<AudioTipPanel>();

@@ -32,7 +32,7 @@ void UIManager::ShowRecordVideoPanel(UIPanel id)
 {
     if (id != UIPanel::RecordVideoPanel)
         Log::Info("恭喜你，犯错了，查看是否代码调用错误！");
-    else if (BasePanel* panel = GetPanel(id))
+    else if (BasePanel* panel = GetPanel(id); panel && !panel->IsActive())
         Push(panel);
 }
 

@@ -55,8 +55,9 @@ void QtCamera::Start(StartCallback onStarted)
     });
 
     m_session->camera.setCameraDevice(m_device);
-    m_session->capture.setCamera(&m_session->camera);
+    // Adding the camera sets the stream going. A sink that is added after that can leave it paused for good.
     m_session->capture.setVideoSink(&m_session->sink);
+    m_session->capture.setCamera(&m_session->camera);
     m_session->camera.start();
 }
 

@@ -1,0 +1,202 @@
+#include "actions/media/RecordingManager.h"
+
+#include "actions/media/CapturePermissions.h"
+#include "actions/media/Color32Tool.h"
+#include "app/App.h"
+#include "engine/Log.h"
+#include "link/LinkUi.h"
+#include "records/FileHelper.h"
+
+namespace vorn {
+namespace {
+
+/// Asks on every frame until there is one.
+template <class Device>
+Task<std::shared_ptr<Device>> FirstDevice(CaptureDevices::List<Device> (CaptureDevices::*list)())
+{
+    for (;;) {
+        const auto devices = std::invoke(list, *App::Devices().capture);
+        if (!devices) {
+            Log::Info(devices.Error());
+        } else if (!devices->empty()) {
+            devices->front()->Stop();
+            co_return devices->front();
+        }
+        co_await NextFrame();
+    }
+}
+
+} // namespace
+
+void RecordingManager::DeleteLeftovers()
+{
+    const QDir directory(App::System().DataDirectory());
+    for (const char* pattern : {"*.mp4", "*.wav"}) {
+        for (const QString& name : directory.entryList({pattern}, QDir::Files))
+            FileHelper::DelFile(directory.filePath(name));
+    }
+}
+
+void RecordingManager::VideoInit(PreviewCallback onPreview)
+{
+    CloseRecord();
+    m_tResult = std::move(onPreview);
+    StartRoutine(GetRecordDevices());
+}
+
+void RecordingManager::StartVideoRecodering(DoneCallback onDone, ProgressCallback onProgress)
+{
+    if (!m_cameraTexture)
+        return;
+    Log::Info("开始录像");
+    Abandon();
+    m_recording = StartRoutine(RecordAndPressed(std::move(onDone), std::move(onProgress)));
+}
+
+void RecordingManager::StopVideoRecodering()
+{
+    Log::Info("停止录像");
+    m_onRecording = false;
+}
+
+void RecordingManager::ReStartEnv()
+{
+    if (m_cameraDevice && !m_cameraDevice->IsRunning())
+        StartRoutine(RestartCamera());
+}
+
+void RecordingManager::CloseRecord()
+{
+    Abandon();
+    if (m_cameraDevice)
+        m_cameraDevice->Stop();
+    m_tResult = {};
+    m_audioDevice.reset();
+    m_cameraDevice.reset();
+    m_cameraTexture.reset();
+}
+
+void RecordingManager::Abandon()
+{
+    StopAllRoutines();
+    m_onRecording = false;
+    // The microphone goes first, since its handler uses the writer.
+    if (m_audioDevice)
+        m_audioDevice->Stop();
+    m_recorder.reset();
+}
+
+void RecordingManager::FixedUpdate()
+{
+    if (!m_cameraDevice || !m_cameraDevice->IsRunning())
+        return;
+    m_isReversal = App::Devices().capture->Orientation() != m_cameraInitOrientation;
+    OrientationChange.Raise(m_isReversal);
+}
+
+Routine RecordingManager::GetRecordDevices()
+{
+    const bool isPermitted = co_await ObtainCapturePermissions();
+    if (!isPermitted)
+        co_return;
+    co_await Seconds(0.1);
+    Log::Info("获取音频硬件设备");
+    m_audioDevice = co_await FirstDevice(&CaptureDevices::Microphones);
+    Log::Info("获取摄像机设备");
+    m_cameraDevice = co_await FirstDevice(&CaptureDevices::Cameras);
+    co_await RecordDeviceInit();
+}
+
+Routine RecordingManager::RecordDeviceInit()
+{
+    m_cameraInitOrientation = App::Devices().capture->Orientation();
+    m_cameraDevice->SetOrientation(m_cameraInitOrientation);
+    return StartCamera();
+}
+
+Routine RecordingManager::StartCamera()
+{
+    const auto answer = std::make_shared<std::optional<std::shared_ptr<Texture>>>();
+    m_cameraDevice->Start([answer](std::shared_ptr<Texture> texture) { *answer = std::move(texture); });
+    co_await Until([&] { return answer->has_value(); });
+    m_cameraTexture = **answer;
+    m_tResult(m_cameraTexture);
+}
+
+Routine RecordingManager::RestartCamera()
+{
+    const WaitingScope waiting;
+    co_await StartCamera();
+}
+
+Routine RecordingManager::RecordAndPressed(DoneCallback returnAction, ProgressCallback onProgress)
+{
+    m_onRecording = true;
+    co_await Seconds(0.2);
+    if (!m_onRecording)
+        co_return;
+
+    OpenWriter();
+    CommitFrame(0);
+    m_audioDevice->Start([this](std::span<const float> samples) { m_recorder->CommitSamples(samples, m_frameTimestamp); });
+
+    const double startTime = Clock::Now();
+    float duration = 0;
+    for (;;) {
+        co_await EndOfFrame();
+        const double elapsed = Clock::Now() - startTime;
+        if (m_onRecording)
+            duration = static_cast<float>(elapsed);
+        const bool goesOn = m_onRecording && duration < MaxRecordingTime;
+        if (goesOn)
+            CommitFrame(elapsed);
+        onProgress(duration / MaxRecordingTime, duration);
+        if (!goesOn)
+            break;
+    }
+    co_await StopAndSaveVideo(std::move(returnAction));
+}
+
+void RecordingManager::OpenWriter()
+{
+    const Mp4Settings settings{
+        .size = m_cameraTexture->Size(),
+        .frameRate = static_cast<float>(m_cameraDevice->FrameRate()),
+        .sampleRate = m_audioDevice->SampleRate(),
+        .channelCount = m_audioDevice->ChannelCount(),
+        .videoBitRate = 10'000'000,
+        .keyFrameInterval = 2,
+        .audioBitRate = 64'000,
+    };
+    m_recorder = App::Devices().makeMp4Writer(App::System().DataDirectory(), settings);
+    Log::Info("初始化完成");
+}
+
+void RecordingManager::CommitFrame(double elapsed)
+{
+    using Ticks = std::chrono::duration<qint64, std::ratio<1, 10'000'000>>;
+    const Mp4Writer::Timestamp timestamp = std::chrono::duration_cast<Ticks>(std::chrono::duration<double>(elapsed));
+    m_frameTimestamp = timestamp;
+    const QSize size = m_cameraTexture->Size();
+    const auto pixels = m_cameraTexture->Pixels();
+    m_recorder->CommitFrame(m_isReversal ? Color32Tool::Rotation180(pixels, size.width(), size.height()) : pixels,
+                            timestamp);
+}
+
+Routine RecordingManager::StopAndSaveVideo(DoneCallback returnAction)
+{
+    m_audioDevice->Stop();
+    // Without a live picture no new recording can start, which would throw this one away.
+    const auto still = std::make_shared<Texture>(m_cameraTexture->Image());
+    m_cameraTexture.reset();
+    m_cameraDevice->Stop();
+
+    const auto path = std::make_shared<std::optional<QString>>();
+    m_recorder->Finish([path](const QString& finished) { *path = finished; });
+    co_await Until([&] { return path->has_value(); });
+    returnAction(**path, still);
+    m_recorder.reset();
+    Log::Info("录像文件路径:" + **path);
+}
+
+} // namespace vorn

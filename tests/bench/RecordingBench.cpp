@@ -1,0 +1,71 @@
+#include "actions/media/RecordVideoPanel.h"
+#include "actions/media/RecordingManager.h"
+#include "app/ui/UIManager.h"
+#include "harness/AppRig.h"
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <thread>
+#include <unistd.h>
+
+namespace vorn {
+namespace {
+
+double ResidentMebibytes()
+{
+    double totalPages = 0;
+    double residentPages = 0;
+    std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
+    return residentPages * getpagesize() / (1 << 20);
+}
+
+/// The recording screen, recording at 1280 x 720.
+struct Studio : AppRig {
+    Studio()
+    {
+        Launch(Window::None);
+        UIManager::Instance().ShowRecordVideoPanel(UIPanel::RecordVideoPanel);
+        Advance(1);
+        UIManager::Instance().GetPanel<RecordVideoPanel>().StartRecord();
+        Advance(1);
+    }
+};
+
+/// Every step brings a new camera picture, whose simulation is counted too. The limit is 4 ms.
+void RecordedFrame(benchmark::State& state, ScreenOrientation orientation)
+{
+    constexpr std::chrono::duration<double> interval(1.0 / SimCapture::FrameRate);
+    Studio studio;
+    studio.world.capture->orientation = orientation;
+    for ([[maybe_unused]] const auto iteration : state) {
+        const auto start = std::chrono::steady_clock::now();
+        studio.loop.Step(interval.count());
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        std::this_thread::sleep_until(start + interval);
+    }
+    if (!RecordingManager::Instance().IsBusy())
+        state.SkipWithError("nothing was recorded");
+}
+BENCHMARK_CAPTURE(RecordedFrame, Upright, ScreenOrientation::LandscapeLeft)
+    ->Iterations(90)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RecordedFrame, Turned, ScreenOrientation::LandscapeRight)
+    ->Iterations(90)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// Faster than real time, so that the encoder falls behind and its queue is full throughout.
+void RecordingMemory(benchmark::State& state)
+{
+    Studio studio;
+    for ([[maybe_unused]] const auto iteration : state) {
+        studio.Advance(20);
+        state.counters["MiB_at_20s"] = ResidentMebibytes();
+        studio.Advance(95);
+        state.counters["MiB_at_115s"] = ResidentMebibytes();
+    }
+    if (!RecordingManager::Instance().IsBusy())
+        state.SkipWithError("nothing was recorded");
+}
+BENCHMARK(RecordingMemory)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace
+} // namespace vorn
