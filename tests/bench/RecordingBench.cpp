@@ -48,9 +48,13 @@ void RecordedFrame(benchmark::State& state, ScreenOrientation orientation)
         state.SkipWithError("nothing was recorded");
 }
 BENCHMARK_CAPTURE(RecordedFrame, Upright, ScreenOrientation::LandscapeLeft)
-    ->Iterations(90)->UseManualTime()->Unit(benchmark::kMillisecond);
+    ->Iterations(90)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RecordedFrame, Turned, ScreenOrientation::LandscapeRight)
-    ->Iterations(90)->UseManualTime()->Unit(benchmark::kMillisecond);
+    ->Iterations(90)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 /// Faster than real time, so that the encoder falls behind and its queue is full throughout.
 void RecordingMemory(benchmark::State& state)

@@ -206,7 +206,8 @@ TEST_F(ScreenGallery, Recording)
     Launch();
     ConnectRobot();
     InEveryLanguage([&] {
-        for (const auto& [screen, name] : {std::pair{UIPanel::ControlPanel, "control"}, {UIPanel::BlockPanel, "blocks"}}) {
+        for (const auto& [screen, name] :
+             {std::pair{UIPanel::ControlPanel, "control"}, {UIPanel::BlockPanel, "blocks"}}) {
             OpenRecorderOver(*this, screen);
             Inspect(QString("record-%1").arg(name));
             Tap("m_start_btn");

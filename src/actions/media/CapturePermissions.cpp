@@ -14,8 +14,8 @@ constexpr int IosPasses = 3;
 Task<bool> Request(QString permission)
 {
     std::optional<PermissionResult> answer;
-    const Subscription request =
-        App::System().RequestPermissions({permission}, [&](const QString&, PermissionResult result) { answer = result; });
+    const Subscription request = App::System().RequestPermissions(
+        {permission}, [&](const QString&, PermissionResult result) { answer = result; });
     co_await Until([&] { return answer.has_value(); });
     co_return answer == PermissionResult::Granted;
 }
@@ -33,7 +33,8 @@ void ExplainCameraPermission()
 {
     TipManager::Instance().ShowTips({
         .title = "相机权限说明",
-        .content = "为了提供您拍摄照片的服务，我们需要访问您设备的相机，相机权限使您能够使用我们的应用程序来提交拍摄的照片。",
+        .content =
+            "为了提供您拍摄照片的服务，我们需要访问您设备的相机，相机权限使您能够使用我们的应用程序来提交拍摄的照片。",
         .showCancelBtn = false,
         .isToast = true,
     });

@@ -138,7 +138,8 @@ Routine RecordingManager::RecordAndPressed(DoneCallback returnAction, ProgressCa
 
     OpenWriter();
     CommitFrame(0);
-    m_audioDevice->Start([this](std::span<const float> samples) { m_recorder->CommitSamples(samples, m_frameTimestamp); });
+    m_audioDevice->Start(
+        [this](std::span<const float> samples) { m_recorder->CommitSamples(samples, m_frameTimestamp); });
 
     const double startTime = Clock::Now();
     float duration = 0;

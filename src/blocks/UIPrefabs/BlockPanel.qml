@@ -32,17 +32,17 @@ BlockScreenView {
     }
 
     Item {
+        id: recordTrans
         objectName: "BlockRecordTrans"
-        anchors.top: parent.top
-        anchors.bottom: parent.bottom
-        anchors.right: buttons.left
-        anchors.rightMargin: Theme.gap
-        width: 560
+        anchors.right: parent.right
+        width: height * 16 / 9
+        height: Math.min(buttons.y - 16, 330)
     }
 
     IconButton {
         objectName: "CameraBtn"
         anchors.right: parent.right
+        visible: recordTrans.children.length === 0
         iconName: "videocam"
         onClicked: root.panel.HeadBtnClick(objectName)
     }

@@ -35,14 +35,14 @@ Card {
 
         Item {
             width: parent.width
-            height: 132
+            height: Math.min(132, start.y * 0.45)
 
             Spinner { anchors.centerIn: parent; width: parent.height; visible: !root.screen.hasCameraFailed }
             Icon {
                 anchors.centerIn: parent
                 name: root.screen.hasCameraFailed ? "videocam_off" : "videocam"
                 color: root.screen.hasCameraFailed ? Theme.error : Theme.mutedText
-                size: root.screen.hasCameraFailed ? 110 : 56
+                size: parent.height * (root.screen.hasCameraFailed ? 0.85 : 0.42)
             }
         }
         Paragraph {
