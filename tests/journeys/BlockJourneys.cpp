@@ -149,6 +149,39 @@ TEST_P(BlockJourney, OnlyTheShapeOfTheTrashDeletesAndTheStartBlockGoesHome)
     EXPECT_EQ(hands.On(hands.Start()), home);
 }
 
+TEST_P(BlockJourney, LockedBlocksAndTemplatesLetTouchesPass)
+{
+    VisualViewBase& loop = hands.Make("CreatLoopUI", hands.Under(hands.Start()));
+    hands.Screen().Canvas().CreatActionUI->SetCreatEnable(false);
+    hands.Make("CreatActionUI", hands.On(loop, 95));
+    loop.touchable = VisualViewBase::Touchable::ValueButtons;
+    hands.Drag(hands.On(loop), At({0.45, 0.7}));
+    EXPECT_EQ(hands.Program(), "S(L)");
+    hands.Step(loop, Value::LoopTimes, 1);
+    EXPECT_EQ(static_cast<LoopBlockUI&>(loop).LoopTimes(), "3");
+
+    loop.touchable = VisualViewBase::Touchable::Nothing;
+    hands.Tap(hands.On(loop, Value::LoopTimes));
+    EXPECT_FALSE(IsShown("ValueSlider"));
+}
+
+TEST_P(BlockJourney, AnOpenDurationPanelHoldsItsBlock)
+{
+    auto& command = static_cast<SingleCommandUI&>(hands.Screen().GetWorkspace().CreatBlockUI(
+        std::make_unique<SingleCommandUI>(SingleCommandType::MoveForward, true)));
+    hands.Tap(hands.On(command, Value::Duration));
+    Tap("SubBtn");
+    Tap("AddBtn");
+    EXPECT_EQ(command.Duration(), "4");
+    hands.Drag(hands.On(command), hands.Under(hands.Start()));
+    EXPECT_EQ(command.Position(), QPointF());
+
+    hands.Tap(hands.On(hands.Start()));
+    EXPECT_FALSE(IsShown("ThresholdPlane"));
+    hands.Drag(hands.On(command), At({0.15, 0.5}));
+    EXPECT_EQ(&hands.Newest(), &hands.Start());
+}
+
 INSTANTIATE_TEST_SUITE_P(, BlockJourney, testing::Values(BlockHands::Input::Mouse, BlockHands::Input::Touch),
                          [](const auto& run) { return run.param == BlockHands::Input::Mouse ? "Mouse" : "Touch"; });
 

@@ -87,6 +87,7 @@ MouseArea {
         id: sample
         blockTemplate: root.modelData
         workspace: root.workspace
+        enabled: root.enabled
         opacity: root.holding ? 0.35 : 1
     }
 }

@@ -67,6 +67,9 @@ void WorkspaceView::Add(VisualViewBase& block)
         qWarning() << face->errors();
         return;
     }
+    // A text that is still empty asks to hear of every move of the sheet, which would make a pan visit all blocks.
+    for (QQuickItem* part : item->findChildren<QQuickItem*>())
+        part->setFlag(ItemObservesViewport, false);
     item->setParent(m_sheet);
     item->setParentItem(m_sheet);
     item->Retarget();

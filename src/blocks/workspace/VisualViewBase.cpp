@@ -17,15 +17,15 @@ BlockRect VisualViewBase::Rect() const
 
 void VisualViewBase::MoveTranform(QPointF offset)
 {
-    m_position += offset;
-    for (VisualViewBase* child : m_childBlocks)
-        child->MoveTranform(offset);
+    for (VisualViewBase* block : Tree())
+        block->m_position += offset;
 }
 
 void VisualViewBase::UpDateUI()
 {
-    Measure();
-    PlaceChildren();
+    const std::vector<VisualViewBase*> tree = Tree();
+    std::for_each(tree.rbegin(), tree.rend(), std::mem_fn(&VisualViewBase::Measure));
+    std::ranges::for_each(tree, &VisualViewBase::PlaceChildren);
 }
 
 double VisualViewBase::ChildrenHeight() const
@@ -38,8 +38,6 @@ double VisualViewBase::ChildrenHeight() const
 
 void VisualViewBase::Measure()
 {
-    for (VisualViewBase* child : m_childBlocks)
-        child->Measure();
     if (const BlockMetrics metrics = Metrics(); metrics.Stretches())
         m_height = std::max(metrics.height, metrics.selfHeight + ChildrenHeight());
 }
@@ -51,9 +49,19 @@ void VisualViewBase::PlaceChildren()
     for (VisualViewBase* child : m_childBlocks) {
         const QSizeF size = child->Size();
         child->m_position = {left + size.width() / 2, top - size.height() / 2};
-        child->PlaceChildren();
         top -= size.height() - child->Metrics().tabDepth;
     }
+}
+
+std::vector<VisualViewBase*> VisualViewBase::Tree()
+{
+    std::vector<VisualViewBase*> tree;
+    for (std::vector pending{this}; !pending.empty();) {
+        const auto& children = tree.emplace_back(pending.back())->m_childBlocks;
+        pending.pop_back();
+        pending.insert(pending.end(), children.rbegin(), children.rend());
+    }
+    return tree;
 }
 
 VisualViewBase& VisualViewBase::Root()

@@ -47,6 +47,8 @@ public:
 
     VisualViewBase* ParentBlock() const { return m_parentBlock; }
     const std::vector<VisualViewBase*>& ChildBlocks() const { return m_childBlocks; }
+    /// This block and everything attached to it, from top to bottom.
+    std::vector<VisualViewBase*> Tree();
     VisualViewBase& Root();
     /// The place in the container's list. Only for an attached block.
     int IndexInParent() const;

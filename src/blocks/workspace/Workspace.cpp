@@ -194,9 +194,8 @@ void Workspace::AddChild(VisualViewBase& container, VisualViewBase& view, QPoint
 
 void Workspace::BringToFront(VisualViewBase& view)
 {
-    view.siblingIndex = ++m_frontIndex;
-    for (VisualViewBase* child : view.ChildBlocks())
-        BringToFront(*child);
+    for (VisualViewBase* block : view.Tree())
+        block->siblingIndex = ++m_frontIndex;
 }
 
 void Workspace::LayOut(VisualViewBase& view)
