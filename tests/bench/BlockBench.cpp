@@ -5,6 +5,8 @@
 #include "blocks/workspace/ProgramLoader.h"
 #include "harness/AppRig.h"
 
+#include <private/qquickwindow_p.h>
+
 #include <benchmark/benchmark.h>
 
 namespace vorn {
@@ -52,7 +54,7 @@ public:
     {
         if (!LoadProgram(Canvas().GetWorkspace(), m_program))
             qFatal("The program didn't load");
-        m_view->ensurePolished();
+        QQuickWindowPrivate::get(m_view->window())->polishItems();
     }
 
     /// Presses at a point of the view and moves up and down from there.
@@ -74,7 +76,7 @@ private:
                           type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
                           type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, {});
         QCoreApplication::sendEvent(m_view->window(), &event);
-        m_view->ensurePolished();
+        QQuickWindowPrivate::get(m_view->window())->polishItems();
     }
 
     QByteArray m_program;
