@@ -123,6 +123,21 @@ TEST_F(RecordingJourney, ReshootingLeavingAndStoppingAtOnceLeaveNothingBehind)
     EXPECT_THAT(Videos(data) + Videos(album), IsEmpty());
 }
 
+TEST_F(RecordingJourney, GoingHomeInMidRecordingFreesTheCameraAndTheScreenBelow)
+{
+    Launch();
+    ConnectRobot();
+    for (const UIPanel screen : {UIPanel::ControlPanel, UIPanel::BlockPanel}) {
+        OpenRecorderOver(*this, screen);
+        Tap("m_start_btn");
+        Advance(1);
+        GoHome();
+        EXPECT_EQ(TopPanel(), UIPanel::MainPanel);
+        EXPECT_FALSE(camera.IsCameraRunning() || camera.IsMicrophoneRunning() || IsWaiting());
+        EXPECT_THAT(Videos(data), IsEmpty());
+    }
+}
+
 TEST_F(RecordingJourney, AFailedSaveSaysSoAndCanBeTriedAgain)
 {
     Open();

@@ -35,7 +35,10 @@ struct QtCamera::Session {
 
 QtCamera::QtCamera(const QCameraDevice& device) : m_device(device) {}
 
-QtCamera::~QtCamera() = default;
+QtCamera::~QtCamera()
+{
+    QtCamera::Stop();
+}
 
 void QtCamera::Start(StartCallback onStarted)
 {
@@ -63,6 +66,9 @@ void QtCamera::Start(StartCallback onStarted)
 
 void QtCamera::Stop()
 {
+    // Taking the camera out of a paused stream that still has its sink would block for good.
+    if (m_session)
+        m_session->capture.setVideoSink(nullptr);
     m_session.reset();
 }
 

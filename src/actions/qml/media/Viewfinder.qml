@@ -102,10 +102,12 @@ Card {
         id: start
 
         objectName: "m_start_btn"
-        anchors.horizontalCenter: parent.horizontalCenter
+        // In the corner, since the robot stands in the middle.
+        anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: Theme.gap
-        width: Math.min(Math.max(240, implicitWidth, stop.implicitWidth), root.width - 2 * Theme.gap)
+        anchors.margins: Theme.gap
+        width: Math.max(implicitWidth, stop.implicitWidth)
+        height: Theme.minTouch
         visible: !root.screen.showsStop
         primary: true
         iconName: "fiber_manual_record"
