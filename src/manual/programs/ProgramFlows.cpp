@@ -1,0 +1,65 @@
+#include "manual/programs/ProgramFlows.h"
+
+#include "app/FileDicConfig.h"
+#include "app/ui/TipManager.h"
+#include "app/ui/UIManager.h"
+#include "i18n/LanguageDataManager.h"
+#include "manual/programs/ProgrameActionPanel.h"
+#include "manual/programs/RenamePanel.h"
+#include "manual/programs/SelectActionStatePanel.h"
+
+namespace vorn::ProgramFlows {
+namespace {
+
+void Store(ProgramKind kind, const QByteArray& content, const QString& name, ActionType type)
+{
+    if (FileDicConfig::Instance().AddFile(kind, content, name, type))
+        UIManager::Instance().CloseAndResumePanel();
+    else
+        TipManager::Instance().ShowToast("TEXT_SaveFailed", ToastText::Key);
+}
+
+void AskForType(ProgramKind kind, SelectActionStatePanel::OkCall onType)
+{
+    const QString label =
+        LanguageDataManager::GetUIValue(kind == ProgramKind::Block ? "TEXT_CUSTOM_SAVE" : "TEXT_RP_Next");
+    UIManager::Instance().GetPanel<SelectActionStatePanel>().Init({}, label, std::move(onType));
+    UIManager::Instance().ShowOverPanel(UIPanel::SelectActionStatePanel);
+}
+
+} // namespace
+
+void Save(ProgramKind kind, std::function<QByteArray()> content, std::optional<ActionType> type)
+{
+    const auto onName = [=](const QString& name) {
+        const auto store = [=](ActionType chosen) { Store(kind, content(), name, chosen); };
+        if (type)
+            return store(*type);
+        UIManager::Instance().CloseAndResumePanel();
+        AskForType(kind, store);
+    };
+    const bool announcesNextStep = kind == ProgramKind::Block && !type;
+    AskForFreeName(onName, announcesNextStep ? LanguageDataManager::GetUIValue("TEXT_RP_Next") : QString());
+}
+
+void Load(ProgramKind kind, std::function<void(const QString&)> edit)
+{
+    UIManager::Instance().GetPanel<ProgrameActionPanel>().Init(std::move(edit),
+                                                               FileDicConfig::Instance().GetFileDic(kind), kind);
+    UIManager::Instance().ShowOverPanel(UIPanel::ProgrameActionPanel);
+}
+
+void AskForFreeName(std::function<void(const QString&)> onName, const QString& confirmText)
+{
+    const auto check = [onName = std::move(onName)](const QString& name) {
+        const FileDicConfig& store = FileDicConfig::Instance();
+        if (store.GetBlockFileNameKey(name) || store.GetManualFileNameKey(name))
+            TipManager::Instance().ShowToast("TEXT_PG_SameFile", ToastText::Key);
+        else
+            onName(name);
+    };
+    UIManager::Instance().GetPanel<RenamePanel>().Init({}, {}, check, {}, confirmText);
+    UIManager::Instance().ShowOverPanel(UIPanel::RenamePanel);
+}
+
+} // namespace vorn::ProgramFlows

@@ -1,0 +1,33 @@
+#include "manual/programs/RenamePanel.h"
+
+#include "app/ui/TipManager.h"
+
+namespace vorn {
+
+void RenamePanel::Init(const QString& title, const QString& defaultName, OkCall okCall,
+                       std::function<void()> cancelCall, const QString& confirmText)
+{
+    InitDialog(title, confirmText, std::move(cancelCall));
+    SetInputName(defaultName);
+    m_okCall = std::move(okCall);
+}
+
+bool RenamePanel::GetHaveLimit(const QString& name)
+{
+    constexpr QStringView Punctuation = u"!\"#$%&()*+,-./:;<=>?@[\\]^_`{|}~’·～！￥…（）—《》？：“”【】、；‘，。";
+    return std::ranges::any_of(name, [&](QChar unit) {
+        return Punctuation.contains(unit) || unit.isSurrogate() || unit == QChar::ReplacementCharacter;
+    });
+}
+
+void RenamePanel::Confirm()
+{
+    if (InputName().isEmpty())
+        TipManager::Instance().ShowToast("TIP_Rename_Uncorrect", ToastText::Key);
+    else if (GetHaveLimit(InputName()))
+        TipManager::Instance().ShowToast("TEXT_RP_Filter", ToastText::Key);
+    else if (const OkCall call = m_okCall)
+        call(InputName());
+}
+
+} // namespace vorn
