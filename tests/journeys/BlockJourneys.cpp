@@ -85,6 +85,21 @@ TEST_P(BlockJourney, BuildsPlaysSavesAndLoadsAProgram)
 
     EXPECT_EQ(Played("PlayBtn"), ExpectedFile());
     EXPECT_FALSE(hands.Screen().IsRunning());
+
+    Tap("SaveBtn");
+    Type("InputName", "Kick");
+    Tap("OkBtn");
+    Tap("OkBtn");
+    EXPECT_EQ(hands.Program(), "S(L(A(j0 j2 j23)))");
+
+    Restart();
+    ConnectRobot();
+    OpenBlockEditor(*this);
+    Tap("LoadBtn");
+    EXPECT_EQ(Played("ProgrameActionPanel/PlayBtn"), ExpectedFile());
+    Tap("EditBtn");
+    EXPECT_EQ(hands.Program(), "S(L(A(j0 j2 j23)))");
+    EXPECT_EQ(Played("PlayBtn"), ExpectedFile());
 }
 
 TEST_P(BlockJourney, ThePaletteScrollsUpAndDownAndGivesBlocksSideways)

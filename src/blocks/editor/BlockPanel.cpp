@@ -10,6 +10,7 @@
 #include "link/ActionUploader.h"
 #include "link/BLEController.h"
 #include "link/BlockWalk.h"
+#include "manual/programs/ProgramFlows.h"
 #include "records/FileHelper.h"
 
 namespace vorn {
@@ -62,7 +63,7 @@ void BlockPanel::HeadBtnClick(const QString& name)
 {
     if (name == "BackBtn") {
         UIManager::Instance().ClosePanel();
-    } else if (name == "CameraBtn") {
+    } else if (name == "CameraBtn" && UIManager::Instance().GetTopPanel() == this) {
         UIManager::Instance().SetRecordPanelParent("BlockRecordTrans");
         UIManager::Instance().ShowRecordVideoPanel(UIPanel::RecordVideoPanel);
     }
@@ -140,9 +141,18 @@ void BlockPanel::BGMResult(const QString& key)
     Log::Info(key);
 }
 
-void BlockPanel::SaveBtnEvent() {}
+void BlockPanel::SaveBtnEvent()
+{
+    ProgramFlows::Save(ProgramKind::Block,
+                       [this] { return GetWorkspace().AllBlockModleToJson(CurrentAudioFileKey()); });
+}
 
-void BlockPanel::LoadBtnEvent() {}
+void BlockPanel::LoadBtnEvent()
+{
+    ProgramFlows::Load(ProgramKind::Block, [this](const QString& key) {
+        CreatViewFromData(FileDicConfig::Instance().GetBlockFilePath(key));
+    });
+}
 
 void BlockPanel::CreatViewFromData(const QString& path)
 {
