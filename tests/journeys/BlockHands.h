@@ -116,7 +116,8 @@ private:
 /// From the home screen into the free editor, with the robot in its mode.
 inline void OpenBlockEditor(Journey& journey)
 {
-    UIManager::Instance().ShowPanel(UIPanel::BlockPanel);
+    journey.Tap("ToProgramBtn");
+    journey.Tap("BlockBtn");
     ASSERT_TRUE(journey.AdvanceUntil([] { return !BlockHands::Screen().IsInEditorBegin(); }));
 }
 

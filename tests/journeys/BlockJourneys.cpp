@@ -227,7 +227,7 @@ TEST_F(Journey, ASecondFingerNeitherPansNorDisturbsADrag)
     UIManager::Instance().ClosePanel();
     hands.MoveTo(empty + step);
     hands.Release();
-    EXPECT_EQ(TopPanel(), UIPanel::MainPanel);
+    EXPECT_EQ(TopPanel(), UIPanel::CustomProgramPanel);
 }
 
 } // namespace
