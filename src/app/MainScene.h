@@ -5,6 +5,7 @@
 #include "app/PersistentManager.h"
 #include "app/ui/TipManager.h"
 #include "app/ui/UIManager.h"
+#include "app/web/OpenWXMiniManager.h"
 #include "engine/CountDownMgr.h"
 #include "engine/RoutineHost.h"
 #include "engine/RoutineStepManager.h"
@@ -38,6 +39,7 @@ private:
     ActonsController m_actionPlayer;
 
     GameManager m_game;
+    OpenWXMiniManager m_shop;
     UIManager m_panels;
     TipManager m_overlays;
 };

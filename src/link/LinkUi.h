@@ -25,7 +25,12 @@ public:
 class WaitingScope {
 public:
     WaitingScope() { LinkUi::Instance().ShowWaiting(); }
-    ~WaitingScope() { LinkUi::Instance().CloseWaiting(); }
+    ~WaitingScope()
+    {
+        // When the app ends, the overlays go before the routines that wait under them.
+        if (LinkUi::Exists())
+            LinkUi::Instance().CloseWaiting();
+    }
 
 private:
     Q_DISABLE_COPY_MOVE(WaitingScope)

@@ -45,7 +45,13 @@ PanelView {
             DevicePage { anchors.fill: parent; visible: root.panel.page === objectName; robot: root.panel.robot }
             LazyPage { shown: root.panel.page === "AppSettingPanel"; AppSettingPage { panel: root.panel } }
             LazyPage { shown: root.panel.page === "LanguagePanel"; LanguagePage { languages: root.panel.languages } }
+            LazyPage { shown: root.panel.page === "VoiceCommandPanel"; VoiceCommandPanel { voice: root.panel.voice } }
             LazyPage { shown: root.panel.page === "HelpCenterPanel"; HelpCenterPage {} }
+            LazyPage {
+                shown: root.panel.page === "FeedbackPanel"
+
+                FeedbackPanel { feedback: root.panel.feedback; region: root.panel.isChineseService ? "CN" : "EN" }
+            }
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "app/PersistentManager.h"
 #include "app/ui/TipManager.h"
 #include "app/web/NetUrl.h"
+#include "app/web/OpenWXMiniManager.h"
 #include "app/web/WebService.h"
 #include "link/BLEController.h"
 
@@ -109,7 +110,10 @@ void MainPanel::VolumBtnEvent(bool isPlay)
 
 void MainPanel::OpenCommunity()
 {
-    App::System().OpenUrl(AppConfig::Instance().Region().Community);
+    if (AppConfig::Instance().IsChineseService())
+        OpenWXMiniManager::Instance().OpenWXMini();
+    else
+        App::System().OpenUrl(AppConfig::Instance().Region().Community);
 }
 
 Routine MainPanel::FetchNotifications()

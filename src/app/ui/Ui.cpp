@@ -1,6 +1,8 @@
 #include "app/ui/Ui.h"
 
+#include "app/App.h"
 #include "app/ui/Stage.h"
+#include "app/ui/TipManager.h"
 #include "app/ui/UIManager.h"
 #include "i18n/FontManager.h"
 #include "i18n/RichText.h"
@@ -36,6 +38,12 @@ QQuickItem* Ui::FindItem(const QString& name) const
     if (item)
         QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
     return item;
+}
+
+void Ui::CopyText(const QString& text) const
+{
+    App::System().SetClipboardText(text);
+    TipManager::Instance().ShowToast("TEXT_Copy_Success", ToastText::Key);
 }
 
 } // namespace vorn

@@ -17,6 +17,8 @@ T.TextField {
     font.family: Ui.fontFamily
     font.pixelSize: Theme.bodySize
     verticalAlignment: TextInput.AlignVCenter
+    // A hidden field would go on taking keys.
+    onVisibleChanged: if (!visible) focus = false
 
     background: Well {
         borderColor: root.activeFocus ? Theme.active : Theme.line

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "app/screens/settings/FeedbackPage.h"
 #include "app/screens/settings/RobotPage.h"
+#include "app/screens/settings/VoiceCommandPage.h"
 #include "app/ui/BasePanel.h"
 #include "app/ui/On_Off_Btn.h"
 #include "app/ui/Radio_Btns.h"
@@ -17,6 +19,8 @@ class SettingPanel : public vorn::BasePanel {
     Q_PROPERTY(vorn::On_Off_Btn* soundEffects MEMBER m_soundEffects CONSTANT)
     Q_PROPERTY(vorn::On_Off_Btn* music MEMBER m_music CONSTANT)
     Q_PROPERTY(vorn::Radio_Btns* languages MEMBER m_languages CONSTANT)
+    Q_PROPERTY(vorn::VoiceCommandPage* voice MEMBER m_voice CONSTANT)
+    Q_PROPERTY(vorn::FeedbackPage* feedback MEMBER m_feedback CONSTANT)
     Q_PROPERTY(QString appVersion READ AppVersion CONSTANT)
     Q_PROPERTY(bool isChineseService READ IsChineseService CONSTANT)
     VORN_PROPERTY(QString, page, Page, "DevicePanel")
@@ -50,6 +54,8 @@ private:
     On_Off_Btn* m_soundEffects = new On_Off_Btn(this);
     On_Off_Btn* m_music = new On_Off_Btn(this);
     Radio_Btns* m_languages = new Radio_Btns(this);
+    VoiceCommandPage* m_voice = new VoiceCommandPage(this);
+    FeedbackPage* m_feedback = new FeedbackPage(this);
 };
 
 } // namespace vorn

@@ -1,0 +1,4 @@
+import QtQuick
+import Vorn.App
+
+WifiStep { step: 3; illustration: "robot-cheer.png" }

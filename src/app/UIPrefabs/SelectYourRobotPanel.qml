@@ -1,0 +1,4 @@
+import QtQuick
+import Vorn.App
+
+WifiStep { step: 2; illustration: "robot-point.png" }

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/Behaviour.h"
+#include "engine/Property.h"
+
+#include <QPointF>
+#include <QSizeF>
+#include <QtQml/qqmlregistration.h>
+
+namespace vorn {
+
+/// The motion of a panel that slides away to one side. A template moves its item by `offset`.
+class Side_Popup_Panel : public vorn::Behaviour {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QSizeF size MEMBER m_size NOTIFY setUpChanged)
+    Q_PROPERTY(Direction direction MEMBER m_direction NOTIFY setUpChanged)
+    /// The share of the remaining way that one tick covers.
+    Q_PROPERTY(qreal speed MEMBER m_speed NOTIFY setUpChanged)
+    /// From the open position, with y downward.
+    VORN_PROPERTY(QPointF, offset, Offset, {})
+    VORN_PROPERTY(bool, contentShown, ContentShown, true)
+    VORN_PROPERTY(bool, openBtnShown, OpenBtnShown, false)
+
+public:
+    enum Direction { Up, Down, Left, Right };
+    Q_ENUM(Direction)
+
+    explicit Side_Popup_Panel(QObject* parent = nullptr) : Behaviour(parent) {}
+
+    QPointF GetTargetPos() const;
+    Q_INVOKABLE void Init(bool isOpened);
+    Q_INVOKABLE void OpenBtnEvent();
+    Q_INVOKABLE void CloseBtnEvent();
+
+signals:
+    void setUpChanged();
+    /// For a template that folds something else away with the panel.
+    void closing();
+
+protected:
+    void FixedUpdate() override { MovePanel(); }
+
+private:
+    enum class PanelState { Idle, Open, Close };
+
+    void MovePanel();
+
+    QSizeF m_size{0, 0};
+    Direction m_direction = Left;
+    qreal m_speed = 0.4;
+    PanelState m_panelState = PanelState::Idle;
+};
+
+} // namespace vorn

@@ -1,0 +1,160 @@
+#include "Shell.h"
+#include "app/ui/Side_Popup_Panel.h"
+#include "app/ui/TipManager.h"
+#include "app/ui/TipPanel.h"
+#include "app/ui/UIManager.h"
+#include "link/ActonsController.h"
+
+namespace vorn {
+namespace {
+
+using testing::ElementsAre;
+
+template <class T>
+QList<T*> Open()
+{
+    QList<T*> overlays = TipManager::Instance().findChildren<T*>();
+    overlays.removeIf([](const T* overlay) { return overlay->IsDestroyed(); });
+    return overlays;
+}
+
+TEST_F(Shell, PanelsAreExitedOrPausedAndHomeIsNeverClosed)
+{
+    UIManager& panels = UIManager::Instance();
+    panels.ShowPanel(UIPanel::SettingPanel);
+    EXPECT_FALSE(panels.GetPanelIsActive(UIPanel::MainPanel));
+
+    const BasePanel& settings = *panels.GetTopPanel();
+    for (const QString button : {"OkBtn", "QuitBtn", "BackBtn"}) {
+        bool hasRun = false;
+        panels.GetPanel<TipPanel>().Init("title", "content", [&] { hasRun = true; });
+        panels.ShowOverPanel(UIPanel::TipPanel);
+        EXPECT_TRUE(settings.IsActive() && !settings.Interactable());
+        panels.GetPanel<TipPanel>().BtnClick(button);
+        EXPECT_EQ(hasRun, button == "OkBtn");
+        EXPECT_TRUE(settings.Interactable() && panels.GetTopPanel() == &settings);
+    }
+
+    panels.CloseAllPanel();
+    panels.ClosePanel();
+    panels.CloseAndResumePanel();
+    EXPECT_TRUE(TopPanel() == UIPanel::MainPanel && panels.GetPanelIsActive(UIPanel::MainPanel));
+    EXPECT_FALSE(settings.IsActive());
+}
+
+TEST_F(Shell, OneDialogOfAKindIsOpenAndItsAnswerMayOpenTheNext)
+{
+    TipManager& tips = TipManager::Instance();
+    tips.ShowTips({.title = "first", .confirmAction = [&] { tips.ShowTips({.title = "notice", .isToast = true}); }});
+    EXPECT_FALSE(tips.ShowTips({.title = "dropped"}));
+    EXPECT_TRUE(tips.ShowTipsWithoutContent({.title = "another kind"}));
+
+    Open<TipsPanel>().at(0)->Confirm();
+    Advance(2.1);
+    EXPECT_EQ(Open<TipsPanel>().at(0)->Title(), "notice");
+    Advance(0.2);
+    EXPECT_TRUE(tips.ShowTips({.title = "third"}));
+}
+
+TEST_F(Shell, LosingTheRobotAsksOnceAndConnectingClearsTheScreens)
+{
+    ConnectRobot();
+    robot.DropLink();
+    Advance(0.2);
+    EXPECT_TRUE(Open<TipsPanel>().isEmpty()) << "not on the home screen";
+
+    ConnectRobot();
+    UIManager::Instance().ShowPanel(UIPanel::LoadingPanel);
+    std::vector<int> steps;
+    const QPointer tutorial = TipManager::Instance().ShowControlTutorialTipPanel(
+        {{{"a", "a", "TEXT_NEXT"}}, [&](int step) { steps.push_back(step); }});
+    robot.DropLink();
+    Advance(0.2);
+    ASSERT_EQ(Open<TipsPanel>().size(), 1);
+    Open<TipsPanel>().at(0)->Confirm();
+    Advance(0.1);
+    EXPECT_FALSE(tutorial);
+    EXPECT_THAT(steps, ElementsAre(0));
+    EXPECT_EQ(TopPanel(), UIPanel::BlueConnectPanel);
+    EXPECT_TRUE(UIManager::Instance().GetPanelIsActive(UIPanel::MainPanel));
+}
+
+TEST_F(Shell, TheSafeAreaNarrowsScreensAndTheBarButKeepsTheirHeight)
+{
+    system->insets = {160, 30, 80, 30};
+    Advance(0.1);
+    EXPECT_EQ(UIManager::Instance().GetTopPanel()->SafeArea(), QRectF(0.1, 0, 0.85, 1));
+    EXPECT_EQ(TipManager::Instance().NavBar().SafeArea(), QRectF(0.1, 0, 0.85, 1));
+}
+
+TEST_F(Shell, TheTopBarFollowsItsScreenAndTheRobot)
+{
+    NavBarPanel& bar = TipManager::Instance().NavBar();
+    UIManager::Instance().ShowPanel(UIPanel::PlayVideoPanel);
+    EXPECT_TRUE(bar.Shown() && !bar.HasBattery() && !bar.HasHelp());
+    EXPECT_EQ(bar.Title(), "VIDEO");
+
+    ConnectRobot();
+    int backs = 0;
+    bar.InitNavBarEvent({.title = "My dance", .help = [] {}, .back = [&] { ++backs; }});
+    EXPECT_TRUE(bar.HasBattery() && bar.HasHelp() && !bar.HasCamera());
+    for (const auto& [percent, bars] : {std::pair{30, 1}, {31, 2}, {66, 2}, {67, 3}}) {
+        robot.SetBattery(percent);
+        Advance(0.1);
+        EXPECT_EQ(bar.BatteryBars(), bars) << percent;
+    }
+    bar.BtnClick("BackBtn");
+    EXPECT_TRUE(backs == 1 && TopPanel() == UIPanel::PlayVideoPanel);
+
+    bar.InitNavBarEvent({.title = "My dance"});
+    bar.BtnClick("BackBtn");
+    EXPECT_TRUE(TopPanel() == UIPanel::MainPanel && !bar.Shown());
+}
+
+TEST_F(Shell, TheAppMayEndWhileItWaits)
+{
+    ConnectRobot();
+    robot.Silence();
+    TipManager::Instance().NavBar().BtnClick("StateBtn");
+    EXPECT_TRUE(IsWaiting());
+    Quit();
+}
+
+TEST_F(Shell, AFlightActionOnTheGroundPlaysOnlyOnceConfirmed)
+{
+    ConnectRobot();
+    std::vector<Outcome> outcomes;
+    const auto play = [&] {
+        const RobotActionModel row{robot.ActionNames("Action/rack").first(), 2, RobotActionModel::StoredOnRobot};
+        ActonsController::Instance().PlayRobotAction(row.name, ActionType::Rack, row,
+                                                     [&](Outcome outcome) { outcomes.push_back(outcome); });
+        Advance(0.1);
+    };
+    play();
+    play();
+    EXPECT_THAT(outcomes, ElementsAre(Outcome::Declined)) << "the second finds the dialog taken";
+    Open<RobotStateTipPanel>().at(0)->Cancel();
+    EXPECT_THAT(robot.Payloads(CommandType::FolderActionNameMovesOrActionProgress), testing::IsEmpty());
+
+    play();
+    Open<RobotStateTipPanel>().at(0)->Confirm();
+    TipManager::Instance().NavBar().OnStateChange(0);
+    play();
+    EXPECT_THAT(outcomes, ElementsAre(Outcome::Declined, Outcome::Declined, Outcome::Done, Outcome::Done));
+    EXPECT_EQ(robot.Payloads(CommandType::FolderActionNameMovesOrActionProgress).size(), 2);
+}
+
+TEST_F(Shell, ASidePanelHidesItsContentOnlyWhenItHasSlidAway)
+{
+    Side_Popup_Panel panel;
+    panel.setProperty("size", QSizeF(300, 100));
+    panel.CloseBtnEvent();
+    ASSERT_TRUE(AdvanceUntil([&] { return !panel.Offset().isNull(); }));
+    EXPECT_TRUE(panel.ContentShown());
+    EXPECT_EQ(panel.Offset(), QPointF(-120, 0));
+    ASSERT_TRUE(AdvanceUntil([&] { return !panel.ContentShown(); }));
+    EXPECT_NEAR(panel.Offset().x(), -300, 0.01);
+}
+
+} // namespace
+} // namespace vorn
