@@ -18,7 +18,9 @@ QQuickWindow* TheWindow()
 void FailOnWarning(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     // The multimedia backend complains about the devices that a test machine lacks.
-    if (type != QtDebugMsg && type != QtInfoMsg && !QByteArrayView(context.category).startsWith("qt.multimedia"))
+    const bool isAboutDevices =
+        QByteArrayView(context.category).startsWith("qt.multimedia") || text.startsWith("PulseAudioService");
+    if (type != QtDebugMsg && type != QtInfoMsg && !isAboutDevices)
         ADD_FAILURE() << text.toStdString();
 }
 

@@ -5,6 +5,13 @@
 
 namespace vorn {
 
+/// Tells the QML tools of the type that pictures are passed in.
+struct ImageValue {
+    Q_GADGET
+    QML_FOREIGN(QImage)
+    QML_ANONYMOUS
+};
+
 /// Shows a picture that C++ holds: a download, a thumbnail, a camera frame.
 class ImageView : public QQuickItem {
     Q_OBJECT
