@@ -23,8 +23,10 @@ ColumnLayout {
         text: root.feedback.question
         onTextChanged: root.feedback.question = text
     }
-    RowLayout {
-        Layout.fillHeight: false
+    // Not a layout: in Qt 6.4 a nested one goes on using the tiles that are deleted while it is hidden.
+    Row {
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
         spacing: Theme.smallGap
 
         Repeater {
@@ -66,8 +68,8 @@ ColumnLayout {
             onClicked: root.feedback.AddTextures()
         }
         Paragraph {
-            Layout.fillWidth: true
-            Layout.leftMargin: Theme.smallGap
+            anchors.verticalCenter: parent.verticalCenter
+            width: root.width - root.feedback.maxTiles * (root.tileSize + Theme.smallGap)
             key: "TEXT_SP_FP_PROMPT"
             color: Theme.mutedText
             font.pixelSize: Theme.smallSize
