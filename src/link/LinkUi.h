@@ -25,12 +25,7 @@ public:
 class WaitingScope {
 public:
     WaitingScope() { LinkUi::Instance().ShowWaiting(); }
-    ~WaitingScope()
-    {
-        // When the app ends, the overlays go before the routines that wait under them.
-        if (LinkUi::Exists())
-            LinkUi::Instance().CloseWaiting();
-    }
+    ~WaitingScope() { LinkUi::Instance().CloseWaiting(); }
 
 private:
     Q_DISABLE_COPY_MOVE(WaitingScope)

@@ -1,6 +1,8 @@
 #include "app/ui/TipManager.h"
 #include "harness/ScreenGallery.h"
 
+#include <QQmlComponent>
+
 namespace vorn {
 namespace {
 
@@ -29,6 +31,21 @@ TEST_F(Journey, ATutorialAdvancesOnlyOnTheLitItemAndEndsWithTheStepCount)
     EXPECT_THAT(steps, ElementsAre(0, 1, 2, 3));
     EXPECT_FALSE(IsShown("TutorialTipPanel"));
     EXPECT_EQ(TopPanel(), UIPanel::MainPanel);
+}
+
+TEST_F(Journey, SelfSizingTextsStopAtTheirMaximum)
+{
+    Launch();
+    for (const QByteArray type : {"StretchText", "WidthOverCloseFitter"}) {
+        QQmlComponent component(qmlEngine(&Get("MainPanel")));
+        component.setData("import Vorn.App\n" + type + " { maxWidth: 200; text: 'Hi' }", {});
+        const std::unique_ptr<QObject> text(component.create());
+        ASSERT_TRUE(text) << component.errorString();
+        EXPECT_THAT(text->property("width").toReal(), testing::AllOf(testing::Gt(10), testing::Lt(60)));
+        text->setProperty("text", QString(80, 'x'));
+        Advance(0.1);
+        EXPECT_EQ(text->property("width").toReal(), 200) << type.data();
+    }
 }
 
 TEST_F(ScreenGallery, Tutorial)
