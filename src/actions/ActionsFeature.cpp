@@ -1,6 +1,7 @@
 #include "actions/ActionsFeature.h"
 
 #include "actions/control/ControlPanel.h"
+#include "actions/media/ActionsRecordVideoPanel.h"
 #include "actions/media/RecordVideoPanel.h"
 #include "actions/media/RecordingManager.h"
 #include "actions/sounds/AudioTipPanel.h"
@@ -14,7 +15,7 @@ void RegisterActions()
 {
     UIManager& panels = UIManager::Instance();
     panels.Register<ControlPanel, PlayAudioPanel>();
-    panels.Register<RecordVideoPanel>();
+    panels.Register<ActionsRecordVideoPanel, RecordVideoPanel>();
     new RecordingManager(&panels);
 
     TipManager& tips = TipManager::Instance();

@@ -230,6 +230,10 @@ TEST_F(ScreenGallery, Recording)
             Inspect(QString("record-%1-running").arg(name));
             GoHome();
         }
+        UIManager::Instance().ShowOverPanel(UIPanel::ActionsRecordVideoPanel);
+        Advance(0.5);
+        Inspect("record-actions");
+        GoHome();
         world.capture->canCameraStart = false;
         OpenRecorderOver(*this, UIPanel::ControlPanel);
         Inspect("record-failed");
