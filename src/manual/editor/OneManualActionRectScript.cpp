@@ -1,0 +1,71 @@
+#include "manual/editor/OneManualActionRectScript.h"
+
+#include <QBuffer>
+
+namespace vorn {
+namespace {
+
+constexpr QSize ThumbnailSize(128, 128);
+
+} // namespace
+
+void OneManualActionRectScript::AddClickListener(Handler mainClick, Handler canClearClick, Handler clearClick)
+{
+    m_mainClick = std::move(mainClick);
+    m_canClearClick = std::move(canClearClick);
+    m_clearClick = std::move(clearClick);
+}
+
+void OneManualActionRectScript::SetJointValueData(const QByteArray& png, std::span<const int> values)
+{
+    m_png = png;
+    std::ranges::copy(values.first(std::min<std::size_t>(values.size(), JointSlotCount)), m_data.emplace().begin());
+    SetNormal();
+    emit dataChanged();
+}
+
+void OneManualActionRectScript::SetThumbnail(const QImage& picture)
+{
+    if (!m_data)
+        return;
+    QBuffer png(&m_png);
+    picture.scaled(ThumbnailSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_RGBA8888)
+        .save(&png, "PNG");
+    emit dataChanged();
+}
+
+ManualACData OneManualActionRectScript::GetSaveData() const
+{
+    return {{m_data->begin(), m_data->end()}, m_png};
+}
+
+void OneManualActionRectScript::ClearData()
+{
+    m_data.reset();
+    m_png.clear();
+    SetNormal();
+    emit dataChanged();
+}
+
+void OneManualActionRectScript::MClick()
+{
+    if (IsLock())
+        return;
+    const bool wasSelected = CanDelete();
+    if (s_lastCanClearManual)
+        s_lastCanClearManual->SetNormal();
+
+    if (!IsHaveData()) {
+        m_mainClick(*this);
+    } else if (wasSelected) {
+        ClearData();
+        m_clearClick(*this);
+    } else {
+        s_lastCanClearManual = this;
+        SetCanDelete(true);
+        m_canClearClick(*this);
+    }
+}
+
+} // namespace vorn
