@@ -75,13 +75,14 @@ void ManualPanel::HeadBtnClick(const QString& name)
     } else if (name == "PlayBtn") {
         NormalExeCurrentActionBtnClick();
     } else if (name == "AudioBtn" && !IsBusy()) {
-        TipManager::Instance().ShowAudioTipPlanel(std::bind_front(&ManualPanel::BGMResult, this), CurrentAudioFileKey());
+        TipManager::Instance().ShowAudioTipPlanel(std::bind_front(&ManualPanel::BGMResult, this),
+                                                  CurrentAudioFileKey());
     } else if (name == "JointsBtn") {
         JointSetLockBtnClick();
     } else if (name == "SyncBtn") {
         BLEController::Instance().Send(CommandType::RobotUpJoint);
     } else if (name == "LoadBtn" && !IsBusy()) {
-        LoadDatabtnClick();
+        ProgramFlows::Load(ProgramKind::Manual, [this](const QString& key) { LoadActionFile(key); });
     } else if (name == "BackBtn") {
         panels.ClosePanel();
     } else if (name == "StartBtn" && !IsBusy()) {
@@ -183,12 +184,7 @@ void ManualPanel::SaveDataBtnClick()
     if (FilledSlots().isEmpty())
         TipManager::Instance().ShowToast("TEXT_BP_NoContent", ToastText::Key);
     else
-        SAVEFLOW;
-}
-
-void ManualPanel::LoadDatabtnClick()
-{
-    LOADFLOW;
+        ProgramFlows::Save(ProgramKind::Manual, [this] { return ProgramText(); });
 }
 
 void ManualPanel::BGMResult(const QString& key)

@@ -40,7 +40,6 @@ private:
     void NormalExeCurrentActionBtnClick();
     void EndRun();
     void SaveDataBtnClick();
-    void LoadDatabtnClick();
     void BGMResult(const QString& key);
     void AppendEmptySlots();
     QList<Slot*> FilledSlots() const;

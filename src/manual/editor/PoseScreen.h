@@ -6,7 +6,7 @@
 #include "link/BLECommand.h"
 #include "link/RobotMode.h"
 #include "manual/editor/OneManualActionRectScript.h"
-#include "manual/views/Vorn_MoveModel_Script.h"
+#include "manual/model/Vorn_MoveModel_Script.h"
 
 namespace vorn {
 

@@ -106,7 +106,8 @@ MainModeAniController::MainModeAniController(QObject* parent) : Behaviour(parent
 void MainModeAniController::Update()
 {
     m_time += Clock::DeltaTime();
-    m_flightProgress = std::clamp(m_flightProgress + (IsConnect() ? 1 : -1) * Clock::DeltaTime() / TakeOffSeconds, 0.0, 1.0);
+    m_flightProgress =
+        std::clamp(m_flightProgress + (IsConnect() ? 1 : -1) * Clock::DeltaTime() / TakeOffSeconds, 0.0, 1.0);
     const double waveShare = Pulse(m_time, 8, 2.8);
     const Angles pose = Blend(Standing(m_time), Hovering(m_time, waveShare), Ease(m_flightProgress));
 

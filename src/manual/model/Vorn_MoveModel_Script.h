@@ -31,7 +31,7 @@ public:
     void SetModelJointsAngle(std::span<const int> values);
     void SetShowModel(std::span<const int> values) { SetModelJointsAngle(values); }
     /// Moves from one pose to the other as the robot would at that speed, and holds for `delayed` tenths of a second.
-    Routine RobotOnceAnim(Pose start, Pose end, int speed, int delayed);
+    Routine RobotOnceAnim(std::vector<int> start, std::vector<int> end, int speed, int delayed);
 
     // These three turn the bones as they are, without the robot's reversed directions.
     void ModleReset() { m_rig->SetTurns({}); }

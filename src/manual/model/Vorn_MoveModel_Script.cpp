@@ -1,4 +1,4 @@
-#include "manual/views/Vorn_MoveModel_Script.h"
+#include "manual/model/Vorn_MoveModel_Script.h"
 
 #include "engine/Clock.h"
 #include "engine/Log.h"
@@ -25,10 +25,12 @@ void Vorn_MoveModel_Script::SetModelJointsAngle(std::span<const int> values)
     m_rig->SetPose({values.begin(), values.end()});
 }
 
-Routine Vorn_MoveModel_Script::RobotOnceAnim(Pose start, Pose end, int speed, int delayed)
+Routine Vorn_MoveModel_Script::RobotOnceAnim(std::vector<int> start, std::vector<int> end, int speed, int delayed)
 {
     const double startTime = Clock::Now();
     const double duration = (speed * 0.0005 + 0.005) * speed;
+    start.resize(PosableJointCount);
+    end.resize(PosableJointCount);
     SetModelJointsAngle(start);
     co_await NextFrame();
     while (Clock::Now() - startTime < duration) {
