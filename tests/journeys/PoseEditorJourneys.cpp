@@ -30,7 +30,7 @@ protected:
     void Enter()
     {
         Tap("ToProgramBtn");
-        Tap("ManualBtn");
+        Tap("CustomizeBtn");
         ASSERT_TRUE(AdvanceUntil([] { return !IsWaiting(); }));
     }
 
@@ -108,18 +108,17 @@ TEST_F(PoseEditor, RecordsPlaysSavesAndLoadsAProgram)
 
     Tap("LoadBtn");
     Tap("RenameBtn");
-    Type("InputName", "2");
+    Type("InputName", "Hooray2");
     Tap("OkBtn");
     EXPECT_TRUE(FileDicConfig::Instance().GetManualFileNameKey("Hooray2"));
-    Tap("UploadBtn");
+    Tap("UpFileBtn");
     Tap("confirmBtn");
     Advance(1);
     const auto uploads = service.Requests("/common/resource/app/upload/file/log");
     ASSERT_EQ(uploads.size(), 1U);
     EXPECT_EQ(ToBytes(uploads[0].Part("file")->content), expected);
     Tap("DeleteBtn");
-    if (IsShown("confirmBtn"))
-        Tap("confirmBtn");
+    Tap("confirmBtn");
     EXPECT_THAT(FileDicConfig::Instance().GetManualFileDic(), IsEmpty());
 
     Tap("NavBarPanel/BackBtn");

@@ -8,6 +8,7 @@ PoseScreenView {
     id: root
 
     required property ManualPanel panel
+    readonly property bool hasSound: panel.currentAudioFileKey !== "" && panel.currentAudioFileKey !== "12/000"
 
     screen: panel
     insetName: "ManualRecordTrans"
@@ -30,7 +31,7 @@ PoseScreenView {
             iconName: modelData[1]
             key: modelData[2]
             enabled: objectName === "JointsBtn" ? root.panel.hasStarted : objectName !== "CameraBtn" || !root.hasInset
-            selected: objectName === "AudioBtn" && !["", "12/000"].includes(root.panel.currentAudioFileKey)
+            selected: objectName === "AudioBtn" && root.hasSound
             onClicked: root.panel.HeadBtnClick(objectName)
         }
     }

@@ -29,8 +29,11 @@ Pose PoseOf(ByteSpan record)
 Bytes SimBody::ReferencePose()
 {
     Bytes bytes(JointSlotCount);
-    for (int joint = 0; joint < PosableJointCount; ++joint)
-        bytes[joint] = static_cast<std::uint8_t>(122 + joint * 5 % 11);
+    for (int joint = 0; joint < PosableJointCount; ++joint) {
+        // Each servo is mounted so that the joint's whole range lies within its own.
+        const ValueRange range = JointRange(static_cast<RobotJointType>(joint));
+        bytes[joint] = static_cast<std::uint8_t>(122 - (range.Min + range.Max) / 2 + joint * 5 % 11);
+    }
     return bytes;
 }
 

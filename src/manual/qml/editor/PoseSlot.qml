@@ -15,7 +15,7 @@ Pressable {
 
     background: CutPanel {
         color: root.row.isHaveData ? Theme.raisedTop : root.hovered ? Theme.raised : Theme.well
-        bottomColor: root.row.isHaveData ? Theme.activeFill : color
+        bottomColor: root.row.isHaveData ? Theme.activeFill : Theme.well
         borderColor: root.row.hasCue ? Theme.primary : root.row.canDelete ? Theme.active : Theme.line
         borderWidth: root.row.hasCue || root.row.canDelete ? 4 : 2
         glow: root.row.hasCue || root.row.canDelete ? 10 : 0
