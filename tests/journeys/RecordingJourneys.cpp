@@ -127,7 +127,7 @@ TEST_F(RecordingJourney, GoingHomeInMidRecordingFreesTheCameraAndTheScreenBelow)
 {
     Launch();
     ConnectRobot();
-    for (const UIPanel screen : {UIPanel::ControlPanel, UIPanel::BlockPanel}) {
+    for (const UIPanel screen : {UIPanel::ControlPanel, UIPanel::BlockPanel, UIPanel::ManualPanel}) {
         OpenRecorderOver(*this, screen);
         Tap("m_start_btn");
         Advance(1);
@@ -221,8 +221,9 @@ TEST_F(ScreenGallery, Recording)
     Launch();
     ConnectRobot();
     InEveryLanguage([&] {
-        for (const auto& [screen, name] :
-             {std::pair{UIPanel::ControlPanel, "control"}, {UIPanel::BlockPanel, "blocks"}}) {
+        for (const auto& [screen, name] : {std::pair{UIPanel::ControlPanel, "control"},
+                                           {UIPanel::BlockPanel, "blocks"},
+                                           {UIPanel::ManualPanel, "poses"}}) {
             OpenRecorderOver(*this, screen);
             Inspect(QString("record-%1").arg(name));
             Tap("m_start_btn");
