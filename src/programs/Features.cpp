@@ -4,6 +4,7 @@
 #include "app/screens/Screens.h"
 #include "blocks/BlocksFeature.h"
 #include "manual/ManualFeature.h"
+#include "manual/missions/MissionsFeature.h"
 
 namespace vorn {
 
@@ -12,6 +13,7 @@ void RegisterFeatures()
     RegisterScreens();
     RegisterActions();
     RegisterManual();
+    RegisterMissions();
     RegisterBlocks();
 }
 

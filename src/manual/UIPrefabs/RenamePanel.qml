@@ -20,7 +20,7 @@ DialogFrame {
         onTextChanged: root.panel.Edit(text)
         onAccepted: root.panel.HeadBtnClick("OkBtn")
         onEnabledChanged: if (enabled) forceActiveFocus()
-        onVisibleChanged: if (visible) forceActiveFocus()
+        Component.onCompleted: forceActiveFocus()
     }
     ProgramDialogButtons { dialog: root.panel }
 }
