@@ -41,6 +41,11 @@ std::map<QString, Bytes> StockActionFiles()
     return files;
 }
 
+Bytes OfferedAction(int number)
+{
+    return Sway(40 + number, 8);
+}
+
 Bytes StockHandAction(int number)
 {
     return Sway(number, 3);

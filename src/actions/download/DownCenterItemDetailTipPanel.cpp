@@ -1,0 +1,117 @@
+#include "actions/download/DownCenterItemDetailTipPanel.h"
+
+#include "app/ui/TipManager.h"
+#include "app/web/NetHelper.h"
+#include "app/web/WebService.h"
+#include "engine/Log.h"
+#include "engine/RoutineHost.h"
+#include "link/ActionUploader.h"
+#include "link/BLEController.h"
+
+namespace vorn {
+namespace {
+
+/// Nothing if the service's values would lead out of the robot's two action folders.
+std::optional<UploadPlan> PlanFor(const ActionModel& action)
+{
+    const std::optional<ActionType> folder = action.Folder();
+    if (!folder) {
+        Log::Warning("后台参数有误！mode:" + QString::number(action.mode));
+        return std::nullopt;
+    }
+    const QString& fileName = action.action_file_name;
+    const QString extension = fileName.section('.', 1, 1);
+    if (fileName.contains('/') || fileName.contains('\\') || action.NameOnRobot().isEmpty() || extension.isEmpty()) {
+        Log::Warning("The action's file name is refused: " + fileName);
+        return std::nullopt;
+    }
+    return UploadPlan{.robotPath = BLEController::ActionDirectory(*folder) + action.NameOnRobot() + '.' + extension,
+                      .createTimeout = 1.5,
+                      .pieceTimeout = 1,
+                      .nameInLog = fileName};
+}
+
+} // namespace
+
+void DownCenterItemDetailTipPanel::Open(const ActionModel& action, DownloadCallback callback)
+{
+    m_actionModel = action;
+    m_downActionToRobotCallback = std::move(callback);
+    SetName(action.name);
+    TipManager::Instance().AddDisConnectDestory(this);
+    RoutineHost::Run(PlayPreview(this));
+}
+
+void DownCenterItemDetailTipPanel::DownloadBtnCliked()
+{
+    if (!BLEController::Instance().IsConnected()) {
+        Log::Info("未连接机器人");
+        return;
+    }
+    if (Downloading())
+        return;
+    SetFailureKey({});
+    SetDownloading(true);
+    m_videoPlayController->Close();
+    RoutineHost::Run(Download(this));
+}
+
+Routine DownCenterItemDetailTipPanel::PlayPreview(Tip tip)
+{
+    const QString url = co_await WebService::RequestVideoUrl(tip->m_actionModel.video_oss_id);
+    if (!IsOpen(tip))
+        co_return;
+    // Once a download has begun the player is hidden, and must not be heard either.
+    const bool plays = !url.isEmpty() && !tip->Downloading();
+    tip->SetPreviewFailed(!plays);
+    if (plays)
+        tip->m_videoPlayController->InitVideo(url);
+}
+
+Routine DownCenterItemDetailTipPanel::Download(Tip tip)
+{
+    const QString url = co_await WebService::RequestFileUrl(tip->m_actionModel.action_oss_id, ActionFileStore);
+    NetHelper::Reply file;
+    if (!url.isEmpty())
+        file = co_await NetHelper::SendWebRequest(url);
+    if (!IsOpen(tip))
+        co_return;
+    if (!file || file->isEmpty()) {
+        if (!url.isEmpty())
+            Log::Info("下载动作访问失败！！！");
+        tip->Fail("TEXT_LoadFailed");
+        co_return;
+    }
+    const ActionModel& action = tip->m_actionModel;
+    RoutineHost::Run(RobotActionToRobot(tip, Bytes(file->cbegin(), file->cend())));
+    Log::Warning("filename" + action.action_file_name + "---mode" + QString::number(action.mode));
+}
+
+Routine DownCenterItemDetailTipPanel::RobotActionToRobot(Tip tip, Bytes file)
+{
+    const std::optional<UploadPlan> plan = PlanFor(tip->m_actionModel);
+    if (!plan) {
+        tip->Fail("TEXT_SendFailed");
+        co_return;
+    }
+    const Outcome outcome = co_await ActionUploader::Instance().Upload(*plan, std::move(file));
+    if (!IsOpen(tip))
+        co_return;
+    if (outcome != Outcome::Done) {
+        tip->Fail(outcome == Outcome::Busy ? "TEXT_RobotBusy" : "TEXT_SendFailed");
+        co_return;
+    }
+    tip->SetDownloading(false);
+    TipManager::Instance().ShowToast("TEXT_DownloadComplete", ToastText::Key);
+    if (tip->m_downActionToRobotCallback)
+        tip->m_downActionToRobotCallback(tip->m_actionModel);
+    tip->Close();
+}
+
+void DownCenterItemDetailTipPanel::Fail(const QString& textKey)
+{
+    SetDownloading(false);
+    SetFailureKey(textKey);
+}
+
+} // namespace vorn

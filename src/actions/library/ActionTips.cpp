@@ -1,0 +1,34 @@
+#include "actions/library/ActionTips.h"
+
+#include "actions/library/ActionPartData.h"
+#include "app/ui/TipManager.h"
+
+namespace vorn {
+
+void ActionPartTipPanel::Open(PartType mask, std::function<void()> confirmEvent)
+{
+    SetParts(ActionPartData::IconNames(mask));
+    m_confirmEvent = std::move(confirmEvent);
+    TipManager::Instance().AddDisConnectDestory(this);
+}
+
+void ActionPartTipPanel::Close()
+{
+    m_confirmEvent = nullptr;
+    Overlay::Close();
+}
+
+void ActionPartTipPanel::ConfirmBtnClicked()
+{
+    const std::function<void()> confirm = m_confirmEvent;
+    Close();
+    if (confirm)
+        confirm();
+}
+
+void ActionTipPanel::Close()
+{
+    TipManager::Instance().CloseActionTip();
+}
+
+} // namespace vorn

@@ -1,0 +1,84 @@
+#include "actions/library/MyActionItem.h"
+
+#include "actions/library/ActionPartData.h"
+#include "app/FileDicConfig.h"
+#include "app/ui/TipManager.h"
+#include "engine/Clock.h"
+#include "engine/Log.h"
+
+#include <QLineF>
+
+namespace vorn {
+namespace {
+
+constexpr double LongPressSeconds = 1;
+constexpr double TapSlopPixels = 10;
+
+} // namespace
+
+void MyActionItem::Init(const RobotActionModel& record, PlayHandler btnEvent, DeleteHandler deleteAction)
+{
+    m_actionModel = record;
+    SetIsLocal(record.type == RobotActionModel::LocalProgram);
+    SetIsBlock(record.isBlock);
+    const ProgramKind kind = record.isBlock ? ProgramKind::Block : ProgramKind::Manual;
+    SetName(IsLocal() ? FileDicConfig::Instance().GetActionName(kind, record.name).value_or(QString()) : record.name);
+    SetSign(record.mode == 0 ? 1 : record.mode);
+    if (btnEvent)
+        m_btnEvent = std::move(btnEvent);
+    m_deleteAction = std::move(deleteAction);
+    m_partType = IsLocal() ? PartType::None : ActionPartData::PartsOf(record.name);
+    SetParts(ActionPartData::IconNames(m_partType));
+}
+
+void MyActionItem::ActionBtnEvent()
+{
+    const RobotActionModel& record = m_actionModel;
+    Log::Info(QString("播放动作 %1, ActionType: %2, _actiomode: [type: %3, name: %4, mode: %5, isblock: %6 ]")
+                  .arg(Name(), QString::number(Sign()), QString::number(record.type), record.name,
+                       QString::number(record.mode), QString(record.isBlock ? "True" : "False")));
+    if (m_btnEvent)
+        m_btnEvent(record.name, static_cast<ActionType>(Sign()), record);
+}
+
+void MyActionItem::OnDelete()
+{
+    Log::Info("删除动作" + Name());
+    if (m_deleteAction)
+        m_deleteAction(m_actionModel);
+}
+
+void MyActionItem::OnPointerDown(QPointF position)
+{
+    m_isTriggerEvent = Editing();
+    m_downTime = Clock::Now();
+    m_pointPos = position;
+}
+
+void MyActionItem::OnPointerMove(QPointF position)
+{
+    if (QLineF(m_pointPos, position).length() > TapSlopPixels)
+        m_isTriggerEvent = true;
+}
+
+void MyActionItem::OnPointerUp()
+{
+    if (!std::exchange(m_isTriggerEvent, true))
+        ActionBtnEvent();
+}
+
+void MyActionItem::Update()
+{
+    if (m_isTriggerEvent || Clock::Now() - m_downTime <= LongPressSeconds)
+        return;
+    m_isTriggerEvent = true;
+    Log::Info("长按事件触发");
+    if (m_partType == PartType::None)
+        return;
+    TipManager::Instance().ShowActionPartTipPanel(m_partType, [row = QPointer(this)] {
+        if (row && row->IsActive())
+            row->ActionBtnEvent();
+    });
+}
+
+} // namespace vorn

@@ -1,0 +1,209 @@
+#include "actions/library/ActionsPanel.h"
+#include "app/FileDicConfig.h"
+#include "app/ui/UIManager.h"
+#include "harness/ScreenGallery.h"
+#include "i18n/LanguageDataManager.h"
+#include "link/RobotText.h"
+#include "sim/robot/StockActions.h"
+
+namespace vorn {
+namespace {
+
+using enum CommandType;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+const QString ListPath = "/server/appserver/Stunt";
+
+class ActionLibrary : public Journey {
+protected:
+    ActionLibrary()
+    {
+        Launch();
+        ConnectRobot();
+        // Few enough to be in view together.
+        BLEController::Instance().GetActionNameDic() = {{ActionType::Land, {"你好", "Attack", "Terrain"}},
+                                                        {ActionType::Rack, {"Terrain"}}};
+    }
+
+    static ActionList& List() { return UIManager::Instance().GetPanel<ActionsPanel>().Actions(); }
+    static QString Text(const QString& key) { return LanguageDataManager::GetUIValue(key); }
+
+    void TapAndWait(const QString& path)
+    {
+        Tap(path);
+        ASSERT_TRUE(AdvanceUntil([] { return !IsWaiting(); }));
+        Advance(0.3);
+    }
+
+    void Enter()
+    {
+        TapAndWait("ToActionBtn");
+        robot.ClearReceived();
+    }
+
+    void Offer(const QString& fileName, int mode)
+    {
+        const Json action{{"id", "1"},
+                          {"name", "Offer"},
+                          {"action_file_name", fileName},
+                          {"action_oss_id", "action-disco.sh"},
+                          {"mode", mode}};
+        service.SetReply(ListPath, 200, DumpJson({{"code", 2000}, {"data", {{"content", Json::array({action})}}}}));
+        TapAndWait("DownloadBtn");
+    }
+
+    void Download(const QString& card)
+    {
+        TapAndWait(card);
+        Tap("downloadBtn");
+        ASSERT_TRUE(AdvanceUntil([&] { return !IsShown("downloadingPanel"); }));
+    }
+};
+
+TEST_F(ActionLibrary, EntersFiltersAndLeaves)
+{
+    TapAndWait("ToActionBtn");
+    ASSERT_THAT(robot.ReceivedTypes(), ElementsAre(CloseMicrophone, EnterActionPanel, GetRobotState));
+    EXPECT_NEAR(robot.Received()[1].time - robot.Received()[0].time, 0.5, 0.06);
+    EXPECT_NEAR(robot.Received()[2].time - robot.Received()[1].time, 2, 0.06);
+
+    TapAndWait("SkyBtn");
+    EXPECT_TRUE(IsShown("Terrain/skySign"));
+    EXPECT_EQ(Get("myAciontContent").property("count"), 1);
+
+    robot.ClearReceived();
+    TapAndWait("BackBtn");
+    EXPECT_THAT(robot.ReceivedTypes(), ElementsAre(StopMove, OpenMicrophone));
+}
+
+TEST_F(ActionLibrary, PlaysOneActionAtATimeToItsEnd)
+{
+    Enter();
+    TapAndWait("你好");
+    EXPECT_TRUE(IsShown("你好/progressImg"));
+    Tap("Attack");
+    EXPECT_THAT(toasts, Contains(Text("TEXT_AP_Tip")));
+    ASSERT_TRUE(AdvanceUntil([] { return !List().IsPlaying(); }));
+    EXPECT_FALSE(IsShown("你好/progressImg"));
+    EXPECT_THAT(robot.Payloads(FolderActionNameMovesOrActionProgress),
+                ElementsAre(EncodeRobotText("Action/land/你好")));
+}
+
+TEST_F(ActionLibrary, ACancelledFlightAndALostLinkFreeTheRow)
+{
+    Enter();
+    TapAndWait("Terrain");
+    TapAndWait("RobotStateTipPanel/cancelBtn");
+    EXPECT_THAT(robot.Received(), IsEmpty());
+    EXPECT_FALSE(List().IsPlaying());
+
+    TapAndWait("Terrain");
+    TapAndWait("RobotStateTipPanel/confirmBtn");
+    EXPECT_THAT(robot.Payloads(FolderActionNameMovesOrActionProgress),
+                ElementsAre(EncodeRobotText("Action/rack/Terrain")));
+    EXPECT_TRUE(List().IsPlaying());
+    robot.DropLink();
+    Advance(0.5);
+    EXPECT_FALSE(List().IsPlaying());
+}
+
+TEST_F(ActionLibrary, ALongPressShowsTheAccessories)
+{
+    Enter();
+    Press(PointOf(Get("Attack")));
+    Advance(1.3);
+    Release();
+    EXPECT_THAT(robot.Received(), IsEmpty());
+    EXPECT_TRUE(IsShown("ActionPartTipPanel/LaserRifleLeft"));
+    TapAndWait("confirmBtn");
+    EXPECT_FALSE(IsShown("ActionPartTipPanel"));
+    EXPECT_TRUE(List().IsPlaying());
+}
+
+TEST_F(ActionLibrary, ADamagedProgramFreesItsRowAndCanBeDeleted)
+{
+    ASSERT_TRUE(FileDicConfig::Instance().AddBlockFile("not a program", "Mine", ActionType::Land));
+    Enter();
+    TapAndWait("Mine");
+    EXPECT_FALSE(List().IsPlaying());
+
+    Tap("EditorBtn");
+    TapAndWait("Attack");
+    EXPECT_THAT(robot.Received(), IsEmpty());
+    TapAndWait("Mine/DeleteBtn");
+    TapAndWait("confirmBtn");
+    EXPECT_THAT(FileDicConfig::Instance().GetBlockFileDic(), IsEmpty());
+    EXPECT_EQ(Get("myAciontContent").property("count"), 3);
+}
+
+TEST_F(ActionLibrary, DownloadsAnActionOntoTheRobot)
+{
+    Enter();
+    TapAndWait("DownloadBtn");
+    EXPECT_EQ(service.Requests(ListPath).back().Text("area"), "2");
+    Download("Moon Disco");
+    EXPECT_EQ(robot.File("Action/land/Moon_Disco.sh"), OfferedAction(0));
+    EXPECT_THAT(toasts, Contains(Text("TEXT_DownloadComplete")));
+    TapAndWait("MyActionBtn");
+    EXPECT_TRUE(IsShown("Moon_Disco"));
+}
+
+TEST_F(ActionLibrary, ALinkLostDuringTheCopyAddsNothing)
+{
+    Enter();
+    Offer("Spin.sh", 1);
+    robot.DropLinkOn(WriteDataToNewFileAndWriteSuccess, 2);
+    Download("Offer");
+    EXPECT_TRUE(IsShown("DownCenterItemDetailTipPanel/failure"));
+    EXPECT_THAT(toasts, Not(Contains(Text("TEXT_DownloadComplete"))));
+    EXPECT_EQ(List().Row("Spin"), nullptr);
+}
+
+TEST_F(ActionLibrary, RefusesWhatWouldLeaveTheActionFolders)
+{
+    Enter();
+    const std::pair<QString, int> cases[]{{"a/b.sh", 1}, {"a\\b.sh", 1}, {".sh", 1}, {"Spin", 2}, {"Spin.sh", 3}};
+    for (const auto& [fileName, mode] : cases) {
+        SCOPED_TRACE(fileName.toStdString());
+        Offer(fileName, mode);
+        Download("Offer");
+        EXPECT_TRUE(IsShown("DownCenterItemDetailTipPanel/failure"));
+        TapAndWait("CloseBtn");
+    }
+    EXPECT_THAT(robot.Received(), IsEmpty());
+    EXPECT_THAT(toasts, IsEmpty());
+}
+
+TEST_F(ScreenGallery, ActionLibrary)
+{
+    Launch();
+    ConnectRobot();
+    InEveryLanguage([&] {
+        Tap("ToActionBtn");
+        Advance(5);
+        Tap("MyActionBtn");
+        Inspect("library");
+        Press(PointOf(Get("Attack")));
+        Advance(1.3);
+        Release();
+        Inspect("library-accessories");
+        Tap("CloseBtn");
+        Tap("ActionsPanel/HelpBtn");
+        Inspect("library-help");
+        Tap("CloseBtn");
+        Tap("DownloadBtn");
+        Advance(1);
+        Inspect("library-downloads");
+        Tap("Moon Disco");
+        Inspect("library-preview");
+        GoHome();
+        UIManager::Instance().ShowPanel(UIPanel::DownActionsPanel);
+        Inspect("library-bare");
+    });
+}
+
+} // namespace
+} // namespace vorn
