@@ -87,6 +87,7 @@ void AppRig::Launch(Window window, Install install)
     m_window = window;
     m_app = std::make_unique<App>(loop, platform, config, [this, install] {
         RegisterFeatures();
+        registerMore();
         AppSetting& setting = PersistentManager::Instance().AppSetting;
         if (install == Install::Used)
             setting.AgreePolicy = setting.CompleteGuide = true;

@@ -49,7 +49,8 @@ public:
     SimRobot& robot = world.robot;
     SimWebService& service = world.service;
     std::shared_ptr<FakeSystem> system = std::make_shared<FakeSystem>();
-    /// These two are read by `Launch`.
+    /// These three are read by `Launch`.
+    std::function<void()> registerMore = [] {};
     AppConfig config;
     Platform platform;
 

@@ -20,10 +20,14 @@ class UIManager : public vorn::Behaviour, public AppWide<UIManager> {
     Q_PROPERTY(vorn::View* homeRobot READ HomeRobot NOTIFY homeRobotChanged)
 
 public:
+    using Factory = std::function<BasePanel*(QObject* parent)>;
+
+    void Register(UIPanel id, Factory factory) { m_factories[id] = std::move(factory); }
+    /// Each class under the identifier of its name.
     template <class... Panels>
     void Register()
     {
-        ((m_factories[IdOf<Panels>()] = [](QObject* parent) -> BasePanel* { return new Panels(parent); }), ...);
+        (Register(IdOf<Panels>(), [](QObject* parent) { return new Panels(parent); }), ...);
     }
 
     /// Exits the top panel and enters this one.
@@ -89,7 +93,7 @@ private:
     void Push(BasePanel* panel);
     bool PopAndExit();
 
-    std::map<UIPanel, BasePanel* (*)(QObject*)> m_factories;
+    std::map<UIPanel, Factory> m_factories;
     std::map<UIPanel, BasePanel*> m_panelsDic;
     std::vector<BasePanel*> m_panelStact;
     UIPanel m_toPanel = UIPanel::ManualPanel;

@@ -42,6 +42,8 @@ public:
     Q_INVOKABLE void OnTimelineEndHover();
 
 protected:
+    VideoPlayer& Player() const { return *m_player; }
+
     void Update() override;
     void FixedUpdate() override;
     void OnDisable() override { Close(); }

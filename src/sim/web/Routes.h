@@ -12,6 +12,7 @@ void AddProgramRoutes(WebSite& site);
 void AddRankRoutes(WebSite& site);
 void AddShopRoutes(WebSite& site);
 void AddTeachingRoutes(WebSite& site);
+void AddTestSceneRoutes(WebSite& site);
 void AddTextCheckRoutes(WebSite& site);
 
 } // namespace vorn

@@ -15,6 +15,7 @@ SimWebService::SimWebService() : m_listener([this](const WebRequest& request) { 
     AddRankRoutes(m_site);
     AddShopRoutes(m_site);
     AddTeachingRoutes(m_site);
+    AddTestSceneRoutes(m_site);
     AddTextCheckRoutes(m_site);
 }
 

@@ -28,6 +28,7 @@ Item {
     Item {
         id: square
 
+        objectName: "robotSquare"
         anchors.centerIn: parent
         width: Math.min(root.width, root.height)
         height: width

@@ -1,0 +1,163 @@
+#include "journeys/PoseMissions.h"
+
+#include "app/PersistentManager.h"
+#include "app/ui/UIManager.h"
+#include "harness/ScreenGallery.h"
+#include "manual/game/ManualGamePanel.h"
+#include "manual/game/PoseCheck.h"
+#include "manual/missions/MissionCatalogue.h"
+#include "manual/missions/MissionProgress.h"
+
+namespace vorn {
+namespace {
+
+using enum CommandType;
+using testing::ElementsAre;
+
+MissionPoses::Poses PosesOf(int index)
+{
+    return MissionPoses::OfManualMission(MissionCatalogue::Missions(ProgramKind::Manual)[index]);
+}
+
+void AwaitRobot(Journey& journey)
+{
+    ASSERT_TRUE(journey.AdvanceUntil([] { return !AppRig::IsWaiting(); }));
+}
+
+void Offer(Journey& journey, int slot, const std::vector<int>& pose)
+{
+    AwaitRobot(journey);
+    for (int joint = 0; joint < PosableJointCount; ++joint)
+        journey.robot.SetJoint(joint, pose[joint]);
+    journey.Tap("SyncBtn");
+    journey.Advance(0.1);
+    journey.Tap(QString("slot %1").arg(slot + 1, 2, 10, QChar('0')));
+}
+
+void MakeAllPoses(Journey& journey, int index)
+{
+    for (int slot = 0; const std::vector<int>& pose : PosesOf(index))
+        Offer(journey, slot++, pose);
+    AwaitRobot(journey);
+}
+
+class PoseMission : public ScreenGallery {
+protected:
+    PoseMission()
+    {
+        Launch();
+        ConnectRobot();
+    }
+
+    void OpenFirst()
+    {
+        for (const char* name : {"ToMissionsBtn", "CustomizeBtn", "MM0", "StartBtn"})
+            Tap(name);
+        AwaitRobot(*this);
+    }
+
+    static void SkipTutorial() { PersistentManager::Instance().AppSetting.isFirstManualGame = false; }
+};
+
+TEST(PoseCheck, AllowsFifteenDegreesAndIgnoresTheNod)
+{
+    Pose actual{};
+    actual[3] = 15;
+    actual[4] = -16;
+    actual[22] = 90;
+    Bytes expected(22, 1);
+    expected[4] = 0;
+    EXPECT_EQ(PoseCheck::RightJoints(actual, {}), expected);
+}
+
+TEST_F(PoseMission, AWrongPoseThenTheRightOnesPassTheFirstMission)
+{
+    OpenFirst();
+    for (int step = 0; step < 6; ++step)
+        Tap("m_btn");
+    EXPECT_FALSE(PersistentManager::Instance().AppSetting.isFirstManualGame);
+    robot.ClearReceived();
+    Tap("StartBtn");
+    Offer(*this, 0, std::vector<int>(PosableJointCount));
+    AwaitRobot(*this);
+    EXPECT_THAT(robot.ReceivedTypes(),
+                ElementsAre(LockAllJoint, MoveJoint, JointLockControl, RobotUpJoint, PlayTipSound, JointLockControl));
+    Bytes atRest = SimRobot::ReferencePose();
+    atRest.push_back(40);
+    EXPECT_THAT(robot.Payloads(MoveJoint), ElementsAre(atRest));
+    EXPECT_THAT(robot.Payloads(JointLockControl), ElementsAre(testing::SizeIs(48), testing::SizeIs(22)));
+    EXPECT_THAT(toasts, ElementsAre(qtTrId("Mission_Error")));
+
+    MakeAllPoses(*this, 0);
+    Tap("PlayBtn");
+    ASSERT_TRUE(AdvanceUntil([&] { return robot.Payloads(PlayTipSound).back() == Bytes{3}; }));
+    EXPECT_EQ(robot.Payloads(PlayTipSound).front(), Bytes{0});
+    EXPECT_EQ(robot.File("CacheAction/ManualGameTemp.sh")->size(), PosesOf(0).size() * 59);
+
+    Tap("CompleteBtn");
+    Advance(2);
+    for (const char* name : {"Pip", "Juno"}) {
+        Get("userNameInput").setProperty("text", "");
+        Type("userNameInput", name);
+        Tap("confirmBtn");
+        Advance(0.5);
+    }
+    EXPECT_THAT(toasts.last(2), ElementsAre(qtTrId("HttpCode4001"), qtTrId("TEXT_PMTP_UploadSuccess")));
+    EXPECT_GT(MissionProgress::FindGrade(ProgramKind::Manual, 0)->DoneUseTime, 10'000);
+    if (TopPanel() == UIPanel::MissionDetialPanel)
+        Tap("BackBtn");
+    EXPECT_FALSE(IsShown("MM1/lockShadow"));
+    Tap("MM0/GradeBtn");
+    Advance(0.5);
+    EXPECT_EQ(TextOf("ownRow/userName"), "Juno");
+}
+
+TEST_F(PoseMission, AFailedPlayLeavesTheScreenUsable)
+{
+    SkipTutorial();
+    OpenFirst();
+    Tap("StartBtn");
+    MakeAllPoses(*this, 0);
+    robot.DropLinkOn(WriteDataToNewFileAndWriteSuccess);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        Tap("PlayBtn");
+        Advance(1);
+        if (IsShown("cancelBtn"))
+            Tap("cancelBtn");
+        EXPECT_FALSE(UIManager::Instance().GetPanel<ManualGamePanel>().IsRunning() || IsWaiting());
+    }
+    EXPECT_EQ(toasts.count(qtTrId("TEXT_SendFailed")), 2);
+    EXPECT_TRUE(robot.Received(FolderActionNameMovesOrActionProgress).empty());
+}
+
+TEST_F(PoseMission, ScreenGallery)
+{
+    InEveryLanguage([&] {
+        PersistentManager::Instance().AppSetting.isFirstManualGame = true;
+        OpenFirst();
+        for (int step = 1; step <= 6; ++step) {
+            Inspect(QString("pose-mission-tutorial-%1").arg(step));
+            Tap("m_btn");
+        }
+        Tap("StartBtn");
+        Offer(*this, 0, std::vector<int>(PosableJointCount));
+        Advance(3.5);
+        Inspect("pose-mission-wrong");
+        MakeAllPoses(*this, 0);
+        Inspect("pose-mission-done");
+    });
+}
+
+} // namespace
+
+void WinPoseMission(Journey& journey, int index)
+{
+    AwaitRobot(journey);
+    while (journey.IsShown("TutorialTipPanel"))
+        journey.Tap("m_btn");
+    journey.Tap("StartBtn");
+    MakeAllPoses(journey, index);
+    journey.Tap("CompleteBtn");
+}
+
+} // namespace vorn
