@@ -3,6 +3,7 @@
 #include "app/GameManager.h"
 #include "app/ui/UIManager.h"
 #include "manual/editor/ManualPanel.h"
+#include "manual/game/ManualGamePanel.h"
 #include "manual/programs/CustomProgramPanel.h"
 #include "manual/programs/ProgrameActionPanel.h"
 #include "manual/programs/RenamePanel.h"
@@ -18,7 +19,7 @@ void RegisterManual()
         new Vorn_MoveModel_Script(owner);
         panels.SetHomeRobot(new MainPanelBgController(panels.GetPanel(UIPanel::MainPanel)));
     });
-    UIManager::Instance().Register<ManualPanel, JointLockPanel>();
+    UIManager::Instance().Register<ManualPanel, JointLockPanel, ManualGamePanel>();
     UIManager::Instance().Register<CustomProgramPanel, ProgrameActionPanel, RenamePanel, SelectActionStatePanel>();
 }
 

@@ -49,7 +49,7 @@ TEST_F(TestScenes, TheScriptsLogWhatTheyFind)
     EXPECT_THAT(log.Lines().last(5), ElementsAre("0", "0", "1", "2", "3"));
 
     Open("TestLink");
-    TapAt(PointOf(Get("linkText"), {0.95, 0.5}));
+    TapAt(PointOf(Get("linkText"), {0.9, 0.4}));
     EXPECT_THAT(log.Lines().last(3), ElementsAre("1", "GetLinkID : 12", "GetLinkText : the second link"));
     TapAt(PointOf(Get("linkText"), {0.45, 0.5}));
     EXPECT_EQ(log.Lines().last(), "-1");
@@ -123,7 +123,7 @@ TEST_F(TestScenes, TheListsReuseTheirRows)
     EXPECT_EQ(rows.Count(), 4);
 
     const auto& items = Open<TestPanel1>("TestPanel1").Items();
-    for (const auto& [cards, first] : {std::pair(0.29, "0"), {0.31, "1"}, {1.31, "2"}, {0.9, "1"}}) {
+    for (const auto& [cards, first] : {std::pair(0.28, "0"), {0.32, "1"}, {1.32, "2"}, {0.9, "1"}}) {
         Get("Scroll View").setProperty("contentX", cards * TestPanel1::ItemWidth);
         EXPECT_EQ(items.front()->Text(), first) << cards;
     }

@@ -16,13 +16,13 @@ SceneView {
         clip: true
 
         Repeater {
-            model: root.panel.pages.length
+            model: 3
 
             VideoView {
                 id: page
 
                 required property int index
-                readonly property VideosPlayController source: root.panel.pages[index]
+                readonly property VideosPlayController source: root.panel.Page(index)
 
                 y: -source.position
                 width: parent.width

@@ -28,7 +28,6 @@ class VideoManager : public vorn::TestScene {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the test menu")
-    Q_PROPERTY(QList<vorn::VideosPlayController*> pages READ Pages CONSTANT)
     Q_PROPERTY(qreal pageHeight READ TopPos CONSTANT)
 
 public:
@@ -39,6 +38,7 @@ public:
     static int NextIndex(int index) { return (index + 1) % 3; }
     static int BeforIndex(int index) { return (index + 2) % 3; }
 
+    Q_INVOKABLE vorn::VideosPlayController* Page(int index) const { return m_pages.at(index); }
     Q_INVOKABLE void MovePos(qreal dy);
     /// The page of that index was let go.
     Q_INVOKABLE void TidyUI(int index);
