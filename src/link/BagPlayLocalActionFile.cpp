@@ -38,9 +38,10 @@ Build BuildBlockProgram(QByteArrayView text)
     return data;
 }
 
-Build BuildManualProgram(QByteArrayView text)
+/// From text or from an open file.
+Build BuildManualProgram(auto& source)
 {
-    const auto program = ManulDataInfo::FromJson(text, ManulDataInfo::Pictures::Skip);
+    const auto program = ManulDataInfo::FromJson(source, ManulDataInfo::Pictures::Skip);
     if (!program)
         return Damaged("this is no manual program");
     const auto sound = SoundBytes::FromStoredKey(program->BgAudioKey);
@@ -66,9 +67,10 @@ Build BagPlayLocalActionFile::GetSHBytes(const QString& path, ProgramKind kind)
     QFile file(path);
     if (!file.exists())
         return Bytes();
-    // Mapped, not read: nearly all of a manual program is pictures that are only skipped.
-    const uchar* content = file.open(QIODevice::ReadOnly) ? file.map(0, file.size()) : nullptr;
-    Build build = content ? BuildFromText(QByteArrayView(content, file.size()), kind) : Damaged(file.errorString());
+    // A manual program is not read whole: nearly all of it is pictures, which are only skipped.
+    Build build = !file.open(QIODevice::ReadOnly) ? Damaged(file.errorString())
+                  : kind == ProgramKind::Block    ? BuildBlockProgram(file.readAll())
+                                                  : BuildManualProgram(file);
     if (!build)
         Log::Warning(path + ": " + build.Error().reason);
     return build;

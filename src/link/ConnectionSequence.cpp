@@ -97,7 +97,7 @@ Routine BLEController::GetRobotInfos_Robot()
 Task<bool> BLEController::ReachPhase(Phase phase, double timeout)
 {
     co_await Until([&] { return m_phase == phase || !m_isConnected; }, timeout);
-    co_return m_phase == phase&& m_isConnected;
+    co_return m_isConnected && (m_phase == phase);
 }
 
 void BLEController::ReciveHandShake(int model)

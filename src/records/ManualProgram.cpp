@@ -3,6 +3,8 @@
 #include "records/Json.h"
 
 #include <charconv>
+#include <iterator>
+#include <streambuf>
 
 namespace vorn {
 namespace {
@@ -13,7 +15,7 @@ public:
 
     ManulDataInfo Take() { return std::move(m_program); }
 
-    bool null() override { return IsIgnored(); }
+    bool null() override { return IsIgnored() || Expected() == Value::SoundKey || Expected() == Value::Picture; }
     bool boolean(bool) override { return IsIgnored(); }
     bool number_float(number_float_t, const string_t&) override { return IsIgnored(); }
     bool binary(binary_t&) override { return false; }
@@ -93,6 +95,37 @@ private:
     std::vector<std::pair<Value, Value>> m_open; // each open container, and what comes next in it
 };
 
+/// Hands a file to the parser piece by piece. A failed read looks like its end, which the parser refuses.
+class DeviceBuffer : public std::streambuf {
+public:
+    explicit DeviceBuffer(QIODevice& device) : m_device(device) {}
+
+protected:
+    int_type underflow() override
+    {
+        m_piece = m_device.read(16 * 1024);
+        setg(m_piece.data(), m_piece.data(), m_piece.data() + m_piece.size());
+        return m_piece.isEmpty() ? traits_type::eof() : traits_type::to_int_type(m_piece.front());
+    }
+
+private:
+    QIODevice& m_device;
+    QByteArray m_piece;
+};
+
+template <class Iterator>
+std::optional<ManulDataInfo> Read(ManulDataInfo::Pictures pictures, Iterator begin, Iterator end)
+{
+    Reader reader(pictures);
+    if (!Json::sax_parse(begin, end, &reader))
+        return std::nullopt;
+    ManulDataInfo program = reader.Take();
+    // A pose without values would shift every later record of the robot's file.
+    if (std::ranges::any_of(program.ManualSaveInfo, [](const ManualACData& pose) { return pose.JointData.empty(); }))
+        return std::nullopt;
+    return program;
+}
+
 template <class Number>
 void AppendArray(std::string& text, const auto& values)
 {
@@ -111,14 +144,13 @@ void AppendArray(std::string& text, const auto& values)
 
 std::optional<ManulDataInfo> ManulDataInfo::FromJson(QByteArrayView text, Pictures pictures)
 {
-    Reader reader(pictures);
-    if (!Json::sax_parse(text.begin(), text.end(), &reader))
-        return std::nullopt;
-    ManulDataInfo program = reader.Take();
-    // A pose without values would shift every later record of the robot's file.
-    if (std::ranges::any_of(program.ManualSaveInfo, [](const ManualACData& pose) { return pose.JointData.empty(); }))
-        return std::nullopt;
-    return program;
+    return Read(pictures, text.begin(), text.end());
+}
+
+std::optional<ManulDataInfo> ManulDataInfo::FromJson(QIODevice& file, Pictures pictures)
+{
+    DeviceBuffer buffer(file);
+    return Read(pictures, std::istreambuf_iterator<char>(&buffer), std::istreambuf_iterator<char>());
 }
 
 QByteArray ManulDataInfo::ToJson() const

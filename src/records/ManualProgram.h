@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 
 #include <optional>
@@ -27,6 +28,7 @@ struct ManulDataInfo {
 
     /// Nothing if the text is damaged.
     static std::optional<ManulDataInfo> FromJson(QByteArrayView text, Pictures pictures = Pictures::Keep);
+    static std::optional<ManulDataInfo> FromJson(QIODevice& file, Pictures pictures = Pictures::Keep);
     QByteArray ToJson() const;
 
     bool operator==(const ManulDataInfo&) const = default;
