@@ -39,6 +39,8 @@ void BLEController::Init()
 
 void BLEController::Close()
 {
+    m_routines.StopAll();
+    ForgetDevice();
     m_isOpenBluetooth = false;
     m_bluetooth->Quit();
 }

@@ -123,7 +123,7 @@ TEST_F(TestScenes, TheListsReuseTheirRows)
     EXPECT_EQ(rows.Count(), 4);
 
     const auto& items = Open<TestPanel1>("TestPanel1").Items();
-    for (const auto& [cards, first] : {std::pair(0.28, "0"), {0.32, "1"}, {1.32, "2"}, {0.9, "1"}}) {
+    for (const auto& [cards, first] : {std::pair(0.68, "0"), {0.72, "1"}, {1.72, "2"}, {1.0, "1"}}) {
         Get("Scroll View").setProperty("contentX", cards * TestPanel1::ItemWidth);
         EXPECT_EQ(items.front()->Text(), first) << cards;
     }

@@ -50,7 +50,7 @@ TEST(ActionData, SoundKeys)
         SoundBytes inEditor;
         std::optional<SoundBytes> stored;
     } cases[] = {
-        {"", {252, 252}, {{252, 252}}},    {"12/005", {12, 5}, {{12, 5}}}, {"11/ +7 ", {11, 7}, {{12, 7}}},
+        {"", {252, 252}, {{252, 252}}},   {"12/005", {12, 5}, {{12, 5}}}, {"11/ +7 ", {11, 7}, {{12, 7}}},
         {"12/256", {12, 0}, {{12, 252}}}, {"x/3", {0, 252}, {{12, 3}}},   {"12", {252, 252}, std::nullopt},
     };
     for (const auto& [key, inEditor, stored] : cases) {
@@ -84,8 +84,8 @@ TEST(BlockWalk, LoopsRepeatInFull)
 {
     BlockSample s;
     const auto move = [&](const char* value) { return s.Action({s.Joint(0, value)}); };
-    const auto program =
-        s.Start({s.Loop("3", {move("1"), s.Loop("2", {move("2")})}), s.Loop("0", {move("3")}), s.Loop("-1", {move("4")})});
+    const auto program = s.Start(
+        {s.Loop("3", {move("1"), s.Loop("2", {move("2")})}), s.Loop("0", {move("3")}), s.Loop("-1", {move("4")})});
     std::vector<int> values;
     for (const VisualActionData& pose : Walk(program))
         values.push_back(pose.JointsData[0]);

@@ -69,8 +69,7 @@ TEST_F(Connection, SequenceAsksInOrderUnderTheOverlay)
     EXPECT_THAT(events, ElementsAre("ready VORN-M-0042"));
     EXPECT_THAT(robot.ReceivedTypes(), ElementsAre(HandShake, GetFolderActionNames, GetFolderActionNames,
                                                    CheckDevicesMsg, States, CheckDevicesMsg, SwitchToBackups));
-    EXPECT_THAT(Gaps(robot.Received()),
-                ElementsAre(Lasts(0), Lasts(0), Lasts(0), Lasts(0.3), Lasts(0.5), Lasts(0.5)));
+    EXPECT_THAT(Gaps(robot.Received()), ElementsAre(Lasts(0), Lasts(0), Lasts(0), Lasts(0.3), Lasts(0.5), Lasts(0.5)));
     EXPECT_THAT(robot.Payloads(GetFolderActionNames), ElementsAre(Ascii("Action/land"), Ascii("Action/rack")));
     EXPECT_THAT(robot.Payloads(SwitchToBackups), ElementsAre(Bytes{0}));
     EXPECT_FALSE(central.IsScanning());
@@ -146,9 +145,9 @@ TEST_F(Connection, OnlyTheEndByteEndsAListAndARepeatStartsItAfresh)
 
 TEST_F(Connection, LinkLostAtAnyStepIsNeverReportedAsReady)
 {
-    const std::pair<CommandType, int> steps[] = {{HandShake, 1},       {GetFolderActionNames, 1},
-                                                 {GetFolderActionNames, 2}, {CheckDevicesMsg, 1},
-                                                 {States, 1},          {CheckDevicesMsg, 2}};
+    const std::pair<CommandType, int> steps[] = {
+        {HandShake, 1}, {GetFolderActionNames, 1}, {GetFolderActionNames, 2}, {CheckDevicesMsg, 1},
+        {States, 1},    {CheckDevicesMsg, 2}};
     for (const auto& [type, nth] : steps) {
         events.clear();
         robot.DropLinkOn(type, nth);

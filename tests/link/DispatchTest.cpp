@@ -89,10 +89,10 @@ TEST_F(Dispatch, TrafficIsLogged)
     link.Send(HandShake);
     Raised({States, {1, 2, 3, 4}});
     Raised({States, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}});
-    EXPECT_THAT(log.Lines(), testing::IsSupersetOf<QString>(
-                                 {"SendMsg:HandShake:85,170,0,5,19,11,210,92,80",
-                                  "发送的蓝牙指令55-AA-00-05-13-0B-D2-5C-50", "校验完成接收数据:States--1,2,3,4",
-                                  "设备信息:00002", "设备信息:47951"}));
+    EXPECT_THAT(log.Lines(),
+                testing::IsSupersetOf<QString>(
+                    {"SendMsg:HandShake:85,170,0,5,19,11,210,92,80", "发送的蓝牙指令55-AA-00-05-13-0B-D2-5C-50",
+                     "校验完成接收数据:States--1,2,3,4", "设备信息:00002", "设备信息:47951"}));
 }
 
 } // namespace

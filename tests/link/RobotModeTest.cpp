@@ -1,5 +1,5 @@
-#include "LinkTest.h"
 #include "link/RobotMode.h"
+#include "LinkTest.h"
 
 namespace vorn {
 namespace {

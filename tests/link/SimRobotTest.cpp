@@ -9,7 +9,8 @@ using SimulatedRobot = ConnectedTest;
 TEST_F(SimulatedRobot, OnlyReleasedJointsGiveAndAreReadBack)
 {
     Bytes readBack;
-    const Subscription replies = link.RobotUpJointData.Subscribe([&](const BLECommand& reply) { readBack = reply.Data; });
+    const Subscription replies =
+        link.RobotUpJointData.Subscribe([&](const BLECommand& reply) { readBack = reply.Data; });
     Bytes mask(48, 1);
     mask[3] = mask[4] = mask[40] = 0;
     link.Send(JointLockControl, mask);

@@ -15,7 +15,8 @@ protected:
     }
     void Connect(IBluetooth& transport)
     {
-        transport.ConectToPeripheral("A", [this] { heard << "up"; }, [this] { heard << "down"; });
+        transport.ConectToPeripheral(
+            "A", [this] { heard << "up"; }, [this] { heard << "down"; });
     }
 
     FrameLoop loop;

@@ -43,7 +43,8 @@ TEST_F(Upload, CreatesWritesInPiecesAndPlays)
             pieces.push_back(piece.size());
         EXPECT_EQ(pieces, expectedPieces);
         EXPECT_EQ(robot.File(BlockTempPath), Counting(size));
-        EXPECT_EQ(robot.Received().front().command, (BLECommand{CreateCommand, Ascii("CacheAction/VisualEditorTemp.sh")}));
+        EXPECT_EQ(robot.Received().front().command,
+                  (BLECommand{CreateCommand, Ascii("CacheAction/VisualEditorTemp.sh")}));
         EXPECT_EQ(robot.Received().back().command, (BLECommand{PlayCommand, Ascii("CacheAction/VisualEditorTemp")}));
         EXPECT_THAT(Gaps(robot.Received()).back(), Lasts(0.2));
     }
@@ -77,8 +78,7 @@ TEST_F(Upload, OnlyTheMatchingAcknowledgementCounts)
 TEST_F(Upload, LostLinkEndsItForGood)
 {
     const std::function<void()> losses[] = {
-        [&] { robot.DropLinkOn(CreateCommand); },
-        [&] { robot.DropLinkOn(WriteCommand, 2); },
+        [&] { robot.DropLinkOn(CreateCommand); }, [&] { robot.DropLinkOn(WriteCommand, 2); },
         [&] { routines.After(0.15, [&] { robot.DropLink(); }); }, // in the pause before the play
     };
     for (const auto& lose : losses) {
@@ -90,7 +90,8 @@ TEST_F(Upload, LostLinkEndsItForGood)
         robot.ClearReceived();
         ASSERT_TRUE(Connect());
         loop.Advance(30);
-        EXPECT_THAT(robot.ReceivedTypes(), testing::Each(testing::Not(testing::AnyOf(CreateCommand, WriteCommand, PlayCommand))));
+        EXPECT_THAT(robot.ReceivedTypes(),
+                    testing::Each(testing::Not(testing::AnyOf(CreateCommand, WriteCommand, PlayCommand))));
     }
 }
 

@@ -36,7 +36,8 @@ TEST(JsonHelper, KeepsTextsLargeNumbersAndTheOrderOfKeys)
 TEST(JsonHelper, ReadsLeniently)
 {
     const auto grade = JsonHelper::FormJosn<OneGradeModel>(
-        "\xEF\xBB\xBF" R"({"INDEX":1,"Index":"7","isdone":1,"Username":42,"AudioKeyNames":null,"Other":[{}]})");
+        "\xEF\xBB\xBF"
+        R"({"INDEX":1,"Index":"7","isdone":1,"Username":42,"AudioKeyNames":null,"Other":[{}]})");
     ASSERT_TRUE(grade);
     EXPECT_EQ(grade->Index, 7);
     EXPECT_TRUE(grade->IsDone);

@@ -40,8 +40,9 @@ TEST(BlockProgramFormat, ReadsBackWhatItWrote)
 TEST(ManualProgramFormat, IsCompactWithPicturesAsNumbers)
 {
     const ManulDataInfo program{"12/045", {{{-240, 0, 7}, "\x89PNG"}, {{1}, ""}}};
-    EXPECT_EQ(program.ToJson(), R"({"BgAudioKey":"12/045","ManualSaveInfo":[)"
-                                R"({"JointData":[-240,0,7],"PicData":[137,80,78,71]},{"JointData":[1],"PicData":[]}]})");
+    EXPECT_EQ(program.ToJson(),
+              R"({"BgAudioKey":"12/045","ManualSaveInfo":[)"
+              R"({"JointData":[-240,0,7],"PicData":[137,80,78,71]},{"JointData":[1],"PicData":[]}]})");
     EXPECT_EQ(ManulDataInfo().ToJson(), R"({"BgAudioKey":"","ManualSaveInfo":[]})");
 }
 
@@ -69,9 +70,9 @@ TEST(ManualProgramFormat, TakesKeysByName)
 
 TEST(ManualProgramFormat, RefusesDamage)
 {
-    for (const QByteArray pose : {"null", "[]", "{}", R"({"JointData":[1.5]})", R"({"JointData":[2147483648]})",
-                                  R"({"JointData":[[1]]})", R"({"JointData":[1],"PicData":[256]})",
-                                  R"({"JointData":[1],"PicData":"iVBOR"})"})
+    for (const QByteArray pose :
+         {"null", "[]", "{}", R"({"JointData":[1.5]})", R"({"JointData":[2147483648]})", R"({"JointData":[[1]]})",
+          R"({"JointData":[1],"PicData":[256]})", R"({"JointData":[1],"PicData":"iVBOR"})"})
         EXPECT_FALSE(ManulDataInfo::FromJson(R"({"ManualSaveInfo":[)" + pose + "]}")) << pose.constData();
 
     const QByteArray whole = ManualSample(2).ToJson();

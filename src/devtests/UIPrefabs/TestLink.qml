@@ -12,6 +12,7 @@ SceneView {
 
         objectName: "linkText"
         anchors.centerIn: parent
+        wrapMode: Text.NoWrap
         markup: root.panel.markup
         font.pixelSize: Theme.titleSize
 
