@@ -6,12 +6,13 @@
 #include "blocks/editor/BlockPanel.h"
 #include "blocks/editor/GetBagVal.h"
 #include "blocks/editor/GetValueOnSliderScript.h"
+#include "blocks/game/BlockGamePanel.h"
 
 namespace vorn {
 
 void RegisterBlocks()
 {
-    UIManager::Instance().Register<BlockPanel>();
+    UIManager::Instance().Register<BlockPanel, BlockGamePanel>();
     TipManager::Instance().OpenGetValuePlane.Register<GetValueOnSliderScript>();
     TipManager::Instance().OpenGetBagValPanel.Register<GetBagVal>();
     GameManager::Instance().RegisterScene(GameManager::Scene::VisualJointTip,

@@ -7,14 +7,6 @@ BlockScreenView {
 
     required property BlockPanel panel
 
-    component SideButton: PushButton {
-        required property BlockPanel panel
-        width: parent.width
-        horizontalPadding: Theme.gap
-        alignment: Qt.AlignLeft
-        onClicked: panel.BtnClick(objectName)
-    }
-
     blockPalette.opacity: 1 - trashZone.opacity
 
     TrashZone {
@@ -54,14 +46,14 @@ BlockScreenView {
         width: play.width
         spacing: 16
 
-        SideButton { objectName: "LoadBtn"; panel: root.panel; iconName: "folder_open"; key: "TEXT_CUSTOM_LOAD" }
-        SideButton { objectName: "SaveBtn"; panel: root.panel; iconName: "save"; key: "TEXT_CUSTOM_SAVE" }
+        SideButton { objectName: "LoadBtn"; host: root.panel; iconName: "folder_open"; key: "TEXT_CUSTOM_LOAD" }
+        SideButton { objectName: "SaveBtn"; host: root.panel; iconName: "save"; key: "TEXT_CUSTOM_SAVE" }
         SideButton {
             objectName: "AudioBtn"
-            panel: root.panel
+            host: root.panel
             iconName: "music_note"
             key: "TEXT_CUSTOM_AUDIO"
-            selected: panel.currentAudioFileKey !== "" && panel.currentAudioFileKey !== "12/000"
+            selected: root.panel.currentAudioFileKey !== "" && root.panel.currentAudioFileKey !== "12/000"
         }
         PlayButton {
             id: play

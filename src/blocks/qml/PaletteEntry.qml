@@ -12,6 +12,7 @@ MouseArea {
     property Flickable list
 
     readonly property VisualEditorCanvasControl canvas: workspace.canvas
+    readonly property color color: sample.face ? sample.face.color : "transparent"
     property bool holding
     property bool decided
     property point pressPoint
