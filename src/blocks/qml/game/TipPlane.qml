@@ -60,8 +60,8 @@ Item {
 
     Binding { target: root.fingers; property: "bottomLine"; value: root.height - 30 }
 
-    Item { objectName: "SlideTipStartTran"; x: 1200; y: root.height - 230 }
-    Item { objectName: "SlideTipEndTran"; x: 1200; y: root.height - 430 }
+    Item { objectName: "SlideTipStartTran"; x: 1160; y: root.height - 230 }
+    Item { objectName: "SlideTipEndTran"; x: 1160; y: root.height - 430 }
 
     Item {
         objectName: "ClickTip"
@@ -109,6 +109,16 @@ Item {
 
         TipRing { objectName: "DragStart"; x: root.from.x; y: root.from.y; size: 36 }
         TipRing { objectName: "DragEnd"; x: root.to.x; y: root.to.y; scale: 1 + 0.15 * Math.sin(Math.PI * root.beat) }
+
+        // A slide carries nothing, so an arrow tells its way.
+        Icon {
+            x: root.to.x - width / 2
+            y: root.to.y - 36 - height - 12 * root.beat
+            visible: root.fingers.toName === "SlideTipEndTran"
+            name: "arrow_upward"
+            color: BlockTheme.hint
+            size: 80
+        }
 
         Item {
             objectName: "CreatTip"
