@@ -181,6 +181,7 @@ TEST_F(ScreenGallery, ActionLibrary)
 {
     Launch();
     ConnectRobot();
+    ASSERT_TRUE(FileDicConfig::Instance().AddBlockFile("{}", "Robo dance", ActionType::Land));
     InEveryLanguage([&] {
         Tap("ToActionBtn");
         Advance(5);
@@ -190,7 +191,14 @@ TEST_F(ScreenGallery, ActionLibrary)
         Advance(1.3);
         Release();
         Inspect("library-accessories");
-        Tap("CloseBtn");
+        Tap("confirmBtn");
+        Advance(1);
+        Inspect("library-playing");
+        ASSERT_TRUE(AdvanceUntil([&] { return !robot.IsPlaying(); }));
+        Advance(0.3);
+        Tap("EditorBtn");
+        EXPECT_TRUE(IsShown("Robo dance/DeleteBtn"));
+        Inspect("library-editing");
         Tap("ActionsPanel/HelpBtn");
         Inspect("library-help");
         Tap("CloseBtn");
@@ -198,7 +206,12 @@ TEST_F(ScreenGallery, ActionLibrary)
         Advance(1);
         Inspect("library-downloads");
         Tap("Moon Disco");
+        ASSERT_TRUE(RunUntil([&] { return IsShown("DownCenterItemDetailTipPanel/image"); }));
         Inspect("library-preview");
+        service.SetReply(WebSite::FilePath("action-disco.sh"), 200, {});
+        Tap("downloadBtn");
+        ASSERT_TRUE(AdvanceUntil([&] { return IsShown("failure"); }));
+        Inspect("library-download-failed");
         GoHome();
         UIManager::Instance().ShowPanel(UIPanel::DownActionsPanel);
         Inspect("library-bare");

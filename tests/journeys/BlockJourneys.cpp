@@ -2,6 +2,7 @@
 #include "i18n/LanguageDataManager.h"
 #include "journeys/BlockHands.h"
 #include "link/ActionUploader.h"
+#include "link/BLEController.h"
 
 namespace vorn {
 namespace {
@@ -100,6 +101,13 @@ TEST_P(BlockJourney, BuildsPlaysSavesAndLoadsAProgram)
     Tap("EditBtn");
     EXPECT_EQ(hands.Program(), "S(L(A(j0 j2 j23)))");
     EXPECT_EQ(Played("PlayBtn"), ExpectedFile());
+
+    GoHome();
+    BLEController::Instance().GetActionNameDic().clear();
+    Tap("ToActionBtn");
+    ASSERT_TRUE(AdvanceUntil([] { return !IsWaiting(); }));
+    Advance(0.3);
+    EXPECT_EQ(Played("ActionsPanel/Kick"), ExpectedFile());
 }
 
 TEST_P(BlockJourney, ThePaletteScrollsUpAndDownAndGivesBlocksSideways)

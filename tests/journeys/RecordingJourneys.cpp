@@ -1,7 +1,11 @@
 #include "actions/media/RecordingManager.h"
+#include "app/FileDicConfig.h"
+#include "app/PersistentManager.h"
 #include "app/ui/TipManager.h"
 #include "app/ui/UIManager.h"
 #include "harness/ScreenGallery.h"
+#include "link/BLEController.h"
+#include "link/RobotText.h"
 #include "sim/capture/Playroom.h"
 #include "support/VideoProbe.h"
 
@@ -16,6 +20,7 @@ const QString Reshoot = Question + "/cancelBtn";
 
 void OpenRecorderOver(Journey& journey, UIPanel screen)
 {
+    PersistentManager::Instance().AppSetting.isFirstManual = false;
     UIManager::Instance().ShowPanel(screen);
     journey.Advance(8);
     ASSERT_TRUE(journey.AdvanceUntil([] { return !Journey::IsWaiting(); }));
@@ -215,6 +220,50 @@ TEST_F(RecordingJourney, TheCameraWaitsForItsPermissionsAndNeverStartsBehindAClo
     EXPECT_FALSE(camera.IsCameraRunning());
 }
 
+TEST_F(RecordingJourney, TheRobotPerformsOneActionAtATimeWhileTheLibrarysCameraRuns)
+{
+    Launch();
+    ConnectRobot();
+    BLEController::Instance().GetActionNameDic() = {{ActionType::Land, {"Hello"}}, {ActionType::Rack, {"Terrain"}}};
+    ASSERT_TRUE(FileDicConfig::Instance().AddBlockFile("not a program", "Damaged", ActionType::Land));
+    OpenRecorderOver(*this, UIPanel::ActionsPanel);
+    const auto tap = [this](const QString& path) {
+        Tap(path);
+        ASSERT_TRUE(AdvanceUntil([] { return !IsWaiting(); }));
+        Advance(0.3);
+    };
+    const QString hello = "ActionsRecordVideoPanel/Hello";
+    const auto played = [this] { return robot.Payloads(CommandType::FolderActionNameMovesOrActionProgress); };
+
+    Tap("m_start_btn");
+    // Neither a cancelled flight nor a failed upload stands in the way of the next action.
+    tap("ActionsRecordVideoPanel/Terrain");
+    tap("RobotStateTipPanel/cancelBtn");
+    tap("ActionsRecordVideoPanel/Damaged");
+    toasts.clear();
+    tap(hello);
+    EXPECT_TRUE(IsShown(hello + "/progressImg"));
+    tap(hello);
+    EXPECT_THAT(toasts, IsEmpty());
+    ASSERT_TRUE(AdvanceUntil([&] { return !IsShown(hello + "/progressImg"); }));
+    EXPECT_THAT(played(), ElementsAre(EncodeRobotText("Action/land/Hello")));
+    StopAndAwaitQuestion();
+    SaveAndExpect("Video saved");
+
+    // Nor does an action that was left playing.
+    tap(hello);
+    tap("NavBarPanel/BackBtn");
+    EXPECT_EQ(TopPanel(), UIPanel::ActionsPanel);
+    tap("CameraBtn");
+    tap(hello);
+    EXPECT_THAT(played(), SizeIs(3));
+
+    EXPECT_TRUE(IsShown(hello + "/progressImg"));
+    robot.DropLink();
+    Advance(0.5);
+    EXPECT_FALSE(IsShown(hello + "/progressImg"));
+}
+
 TEST_F(ScreenGallery, Recording)
 {
     world.capture->pictureSize = {640, 360};
@@ -223,7 +272,8 @@ TEST_F(ScreenGallery, Recording)
     InEveryLanguage([&] {
         for (const auto& [screen, name] : {std::pair{UIPanel::ControlPanel, "control"},
                                            {UIPanel::BlockPanel, "blocks"},
-                                           {UIPanel::ManualPanel, "poses"}}) {
+                                           {UIPanel::ManualPanel, "poses"},
+                                           {UIPanel::ActionsPanel, "actions"}}) {
             OpenRecorderOver(*this, screen);
             Inspect(QString("record-%1").arg(name));
             Tap("m_start_btn");
@@ -231,10 +281,6 @@ TEST_F(ScreenGallery, Recording)
             Inspect(QString("record-%1-running").arg(name));
             GoHome();
         }
-        UIManager::Instance().ShowOverPanel(UIPanel::ActionsRecordVideoPanel);
-        Advance(0.5);
-        Inspect("record-actions");
-        GoHome();
         world.capture->canCameraStart = false;
         OpenRecorderOver(*this, UIPanel::ControlPanel);
         Inspect("record-failed");

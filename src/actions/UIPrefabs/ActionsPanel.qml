@@ -47,7 +47,6 @@ PanelView {
             anchors.fill: parent
             anchors.margins: Theme.smallGap
             visible: root.showsMine
-            cellHeight: 260
             actions: root.panel.actions
         }
         TileGrid {

@@ -27,11 +27,11 @@ public:
 protected:
     RecordingScreen(QObject* parent, QString titleKey) : BasePanel(parent), m_titleKey(std::move(titleKey)) {}
 
-    virtual void BackBtnEvent();
     virtual void RecordDone(const QString& path, std::shared_ptr<Texture> still);
 
 private:
     void SetUpNavBar();
+    void BackBtnEvent();
     void OpenCamera();
     void WCTResult(std::shared_ptr<Texture> texture);
     void RecordProgress(float ratio, float seconds);

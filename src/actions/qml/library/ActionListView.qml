@@ -7,11 +7,14 @@ TileGrid {
     id: root
 
     required property ActionList actions
+    readonly property bool editing: actions.inEditor
 
     objectName: "myActionItemParentTrans"
     cellHeight: 280
     model: actions.shownRows
     delegate: ActionTile { width: root.cellWidth; height: root.cellHeight }
+    // Only the user's own programs can be deleted, and they come last.
+    onEditingChanged: if (editing) positionViewAtEnd()
 
     EmptyState {
         parent: root

@@ -44,8 +44,8 @@ Item {
             id: toy
 
             anchors.fill: parent
-            anchors.topMargin: 30
-            anchors.bottomMargin: 64
+            anchors.topMargin: strip.visible ? 8 : 30
+            anchors.bottomMargin: 64 + (strip.visible ? strip.height : 0)
             name: !root.row.isLocal ? "robot-" + root.poses[root.seed % root.poses.length] + ".png"
                 : root.row.isBlock ? "tile-program.svg" : "tile-pose.svg"
             transformOrigin: Item.Bottom
@@ -63,19 +63,34 @@ Item {
             sign: root.row.sign
             skyText: fullText.length > 10 ? fullText.slice(0, 4) + "..." : fullText
         }
-        PartItemControl { anchors.right: parent.right; anchors.bottom: toy.bottom; anchors.rightMargin: 10; parts: root.row.parts }
+        PartItemControl {
+            id: strip
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 62
+            zoom: 1.3
+            parts: root.row.parts
+        }
         Rectangle {
-            objectName: "progressImg"
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 10
             x: 18
-            width: (parent.width - 36) * root.row.fill
+            width: parent.width - 36
             height: 48
             visible: root.playing
             radius: 10
-            color: Theme.activeFill
+            color: Theme.well
             border.color: Theme.active
             border.width: 2
+
+            Rectangle {
+                objectName: "progressImg"
+                width: parent.width * root.row.fill
+                height: parent.height
+                radius: parent.radius
+                color: Qt.alpha(Theme.active, 0.45)
+            }
         }
         Caption {
             objectName: "textName"
@@ -95,6 +110,8 @@ Item {
             color: Theme.scrim
             borderColor: Theme.raised
             cut: 24
+
+            Icon { anchors.centerIn: parent; name: "lock"; color: Theme.mutedText; size: 64 }
         }
     }
     MouseArea {

@@ -7,11 +7,12 @@ Rectangle {
     id: root
 
     property var parts: []
+    property real zoom: 1
 
     objectName: "partItemControl"
     visible: parts.length > 0
-    width: 50 * Math.min(parts.length, 3)
-    height: parts.length <= 3 ? 40 : parts.length <= 6 ? 95 : 150
+    width: zoom * 50 * Math.min(parts.length, 3)
+    height: zoom * (parts.length <= 3 ? 40 : parts.length <= 6 ? 95 : 150)
     radius: 12
     color: Theme.raisedTop
 
@@ -23,7 +24,7 @@ Rectangle {
         Repeater {
             model: root.parts
 
-            PartIcon { required property string modelData; part: modelData; width: 50; height: 44 }
+            PartIcon { required property string modelData; part: modelData; width: root.zoom * 50; height: root.zoom * 44 }
         }
     }
 }
