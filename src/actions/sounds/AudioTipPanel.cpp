@@ -33,7 +33,8 @@ void AudioTipPanel::Open(AudioTipItem::KeyHandler chooseAudioEvent, const QStrin
     if (m_chooseAudioEvent)
         choose = std::bind_front(&AudioTipPanel::ChooseAudio, this);
     const auto makeRow = [&](const QString& key) {
-        return new AudioTipItem(key, LanguageDataManager::GetCurrentLanguageDicVal(key), choose);
+        const QString name = LanguageDataManager::GetCurrentLanguageDicVal(key);
+        return new AudioTipItem(key, name.isEmpty() && !choose ? "000" : name, choose);
     };
 
     for (const QString& key : RobotSounds::NormalAudios()) {

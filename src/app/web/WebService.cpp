@@ -13,7 +13,8 @@ std::optional<ServiceReply> ServiceReply::Read(const std::optional<QByteArray>& 
         Log::Info("访问失败！！！");
         return std::nullopt;
     }
-    Log::Info(QString::fromUtf8(*body));
+    const QString text = QString::fromUtf8(*body);
+    Log::Info(text);
     const std::optional<Json> json = ParseJson(*body);
     if (!json || !json->is_object()) {
         Log::Warning("The service's reply can't be read");
@@ -21,7 +22,7 @@ std::optional<ServiceReply> ServiceReply::Read(const std::optional<QByteArray>& 
     }
     bool hasCode = false;
     const int code = AsText(Member(*json, "code")).toInt(&hasCode);
-    return ServiceReply{hasCode ? code : -1, AsText(Member(*json, "msg")), Member(*json, "data")};
+    return ServiceReply{hasCode ? code : -1, AsText(Member(*json, "msg")), Member(*json, "data"), text};
 }
 
 void ServiceReply::LogError() const

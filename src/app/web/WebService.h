@@ -19,6 +19,8 @@ struct ServiceReply {
     int code = -1;
     QString msg;
     Json data;
+    /// The whole reply as it came, for the log.
+    QString text;
 
     /// Logs the reply. Nothing if there is none, or if it is no JSON object.
     static std::optional<ServiceReply> Read(const std::optional<QByteArray>& body);

@@ -214,7 +214,8 @@ Routine ManualPanel::RunningManualAction_New()
     std::vector<VisualActionData> poses;
     for (const Slot* slot : FilledSlots())
         poses.push_back({*slot->MData()});
-    co_await Play(ManualTempPath, poses, SoundBytes::FromKey(CurrentAudioFileKey()));
+    const UploadPlan plan = UploadPlan::ForManualProgram(ManualTempPath);
+    co_await Play(plan, poses, SoundBytes::FromKey(CurrentAudioFileKey()));
 }
 
 Routine ManualPanel::GetMDataAndShow(QString path)

@@ -2,7 +2,6 @@
 
 #include "app/ui/TipManager.h"
 #include "engine/Log.h"
-#include "link/ActionUploader.h"
 #include "link/BLEController.h"
 
 #include <QScopedValueRollback>
@@ -74,10 +73,9 @@ void PoseScreen::ShowPose(const Pose& pose)
     Model()->SetModelJointsAngle(pose);
 }
 
-Routine PoseScreen::Play(QString robotPath, std::vector<VisualActionData> poses, SoundBytes sound)
+Routine PoseScreen::Play(UploadPlan plan, std::vector<VisualActionData> poses, SoundBytes sound)
 {
     const WaitingScope waiting;
-    const UploadPlan plan = UploadPlan::ForManualProgram(robotPath);
     const Bytes data = ActionData::FromPoses(poses, sound);
     const Outcome outcome = co_await ActionUploader::Instance().UploadAndPlay(plan, data);
     if (outcome != Outcome::Done) {

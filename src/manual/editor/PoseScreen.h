@@ -3,6 +3,7 @@
 #include "app/ui/BasePanel.h"
 #include "app/ui/ObjectList.h"
 #include "link/ActionData.h"
+#include "link/ActionUploader.h"
 #include "link/BLECommand.h"
 #include "link/RobotMode.h"
 #include "manual/editor/OneManualActionRectScript.h"
@@ -56,7 +57,7 @@ protected:
     void Record(Slot& slot);
     void ShowPose(const Pose& pose);
     /// Uploads and plays. A failure is shown to the user and ends the run.
-    Routine Play(QString robotPath, std::vector<VisualActionData> poses, SoundBytes sound);
+    Routine Play(UploadPlan plan, std::vector<VisualActionData> poses, SoundBytes sound);
 
     /// The robot's reference pose, and the offsets from it that were last read back or selected.
     Bytes m_normalData = Bytes(JointSlotCount);

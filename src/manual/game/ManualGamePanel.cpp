@@ -308,7 +308,9 @@ Routine ManualGamePanel::RunningManualAction()
     std::vector<VisualActionData> poses;
     for (int index = 0; index < PoseCount(); ++index)
         poses.push_back({TargetPose(index)});
-    co_await Play("CacheAction/ManualGameTemp.sh", poses, SoundBytes::FromKey(m_missionModel.BgAudioName));
+    UploadPlan plan = UploadPlan::ForManualProgram("CacheAction/ManualGameTemp.sh");
+    plan.logsContent = false;
+    co_await Play(plan, poses, SoundBytes::FromKey(m_missionModel.BgAudioName));
 }
 
 } // namespace vorn

@@ -18,7 +18,11 @@ constexpr int HoldDelay = 10;
 
 bool MissionDetialPanel::SetManualMissionData(const MissionModel& mission)
 {
-    return Load(mission, MissionPoses::OfManualMission(mission));
+    if (!Load(mission, MissionPoses::OfManualMission(mission)))
+        return false;
+    for (const std::vector<int>& pose : m_showModelDatas)
+        Log::Info(QString::number(pose.size()));
+    return true;
 }
 
 bool MissionDetialPanel::SetBlockMissionData(const MissionModel& mission)

@@ -65,9 +65,11 @@ void PassedMissonTipPanel::Close()
 Routine PassedMissonTipPanel::RequestPercent(QPointer<PassedMissonTipPanel> self)
 {
     const Leaderboard::Reply reply = co_await Leaderboard::QueryOwnRank(self->m_mission.GameKeyName, self->m_useTime);
-    if (!self || !Leaderboard::Accept(reply))
+    if (!self || !reply)
         co_return;
-    Log::Info("查询排名回调！！！" + QString::fromUtf8(DumpJson(reply->data, JsonStyle::Compact)));
+    Log::Info("查询排名回调！！！" + reply->text);
+    if (!Leaderboard::Accept(reply))
+        co_return;
     if (const QString percent = AsText(Member(reply->data, "percent")); !percent.isEmpty())
         self->SetPercentText(LanguageDataManager::GetUIValue("TEXT_PMTP_Content2").replace("{0}", percent));
 }

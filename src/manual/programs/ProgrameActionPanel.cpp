@@ -136,7 +136,7 @@ void ProgrameActionPanel::Delete()
     if (!CurrentAction())
         return;
     if (!FileDicConfig::Instance().DelFile(PageType(), CurrentAction()->Key()))
-        return Toast("TEXT_SaveFailed");
+        return Toast("TEXT_AP_DeleteFailed");
     m_rows->Remove(CurrentAction());
     SelectFirst();
     Toast("TEXT_AP_DeleteSucceed");
