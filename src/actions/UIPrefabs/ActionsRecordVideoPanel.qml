@@ -17,8 +17,11 @@ PanelView {
     Card {
         id: shelf
 
+        // In a tall window a second column would leave little of the camera's wide picture.
+        readonly property int columns: root.width > 1.5 * root.height ? 2 : 1
+
         anchors.right: parent.right
-        width: 2 * list.minCellWidth + 2 * Theme.smallGap
+        width: columns * list.minCellWidth + 2 * Theme.smallGap
         height: parent.height
 
         ActionListView {
@@ -26,7 +29,7 @@ PanelView {
 
             anchors.fill: parent
             anchors.margins: Theme.smallGap
-            minCellWidth: 260
+            minCellWidth: 270
             actions: root.panel.actions
         }
     }

@@ -36,7 +36,14 @@ PanelView {
         color: Theme.well
         bottomColor: Theme.activeFill
 
-        Item { id: inset; x: 16; anchors.verticalCenter: parent.verticalCenter; width: parent.width * 0.58; height: width * 0.62 }
+        Item {
+            id: inset
+
+            x: Theme.gap
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width * 0.62
+            height: Math.min(width, parent.height - 2 * x)
+        }
         RobotView {
             id: robot
 
