@@ -113,6 +113,13 @@ TEST_F(ActionLibrary, ACancelledFlightAndALostLinkFreeTheRow)
 TEST_F(ActionLibrary, ALongPressShowsTheAccessories)
 {
     Enter();
+    // Sideways, so that the list doesn't take the press over.
+    Press(PointOf(Get("Attack")));
+    MoveTo(PointOf(Get("Attack")) + QPoint(11, 0));
+    Advance(2);
+    Release();
+    EXPECT_FALSE(IsShown("ActionPartTipPanel"));
+
     Press(PointOf(Get("Attack")));
     Advance(1.3);
     Release();
@@ -149,6 +156,34 @@ TEST_F(ActionLibrary, DownloadsAnActionOntoTheRobot)
     EXPECT_THAT(toasts, Contains(Text("TEXT_DownloadComplete")));
     TapAndWait("MyActionBtn");
     EXPECT_TRUE(IsShown("Moon_Disco"));
+}
+
+TEST_F(ActionLibrary, TheCopySendsAgainWhatTheRobotMissed)
+{
+    Enter();
+    Offer("Spin.sh", 2);
+    robot.Silence(CreatNewRobotActionFileAndDone, 1);
+    robot.Silence(WriteDataToNewFileAndWriteSuccess, 1);
+    Download("Offer");
+    EXPECT_EQ(robot.File("Action/rack/Spin.sh"), OfferedAction(0));
+    ASSERT_GE(robot.Received().size(), 4u);
+    EXPECT_NEAR(robot.Received()[1].time - robot.Received()[0].time, 1.5, 0.06);
+    EXPECT_NEAR(robot.Received()[3].time - robot.Received()[2].time, 1, 0.06);
+}
+
+TEST_F(ActionLibrary, ANewListReplacesTheCardsUnlessItIsEmpty)
+{
+    Enter();
+    TapAndWait("DownloadBtn");
+    Offer("Spin.sh", 1);
+    Offer("Spin.sh", 2);
+    EXPECT_EQ(Get("downCenterContent").property("count"), 1);
+    EXPECT_TRUE(IsShown("Offer/skySign"));
+
+    service.SetReply(ListPath, 200, R"({"code":2000,"data":{"content":[]}})");
+    TapAndWait("DownloadBtn");
+    EXPECT_TRUE(IsShown("moneItemShow"));
+    EXPECT_TRUE(IsShown("Offer"));
 }
 
 TEST_F(ActionLibrary, ALinkLostDuringTheCopyAddsNothing)
