@@ -1,0 +1,105 @@
+#include "app/ui/Stage.h"
+#include "faults/Ordeal.h"
+
+#include <set>
+
+namespace vorn {
+namespace {
+
+constexpr int Seeds = 8;
+constexpr int Rounds = 10;
+constexpr int GesturesPerRound = 125;
+static_assert(Seeds * Rounds * GesturesPerRound >= 10'000);
+
+/// The controls that are not under a cover.
+void CollectControls(QQuickItem* item, std::vector<QQuickItem*>& controls)
+{
+    if (!item->isVisible() || !item->isEnabled())
+        return;
+    const bool isCover = QByteArrayView(item->metaObject()->className()).startsWith("InputBlocker");
+    if (isCover && item->width() >= Stage::Instance().Canvas().width())
+        controls.clear();
+    if (item->inherits("QQuickControl") || item->inherits("QQuickTextInput"))
+        controls.push_back(item);
+    QList<QQuickItem*> children = item->childItems();
+    std::ranges::stable_sort(children, {}, &QQuickItem::z);
+    for (QQuickItem* child : children)
+        CollectControls(child, controls);
+}
+
+class Monkey : public Ordeal, public testing::WithParamInterface<int> {
+protected:
+    QPoint AnyPoint() { return {Random(1280), Random(720)}; }
+
+    QPoint AnyControl()
+    {
+        Settle();
+        std::vector<QQuickItem*> controls;
+        CollectControls(&Stage::Instance().Canvas(), controls);
+        std::erase_if(controls, [](QQuickItem* item) { return !QRect(0, 0, 1280, 720).contains(PointOf(*item)); });
+        return controls.empty() ? AnyPoint() : PointOf(*controls[Random(static_cast<int>(controls.size()))]);
+    }
+
+    void Gesture()
+    {
+        const int kind = Random(100);
+        if (kind < 70)
+            TapAt(AnyControl());
+        else if (kind < 78)
+            TapAt(AnyPoint());
+        else
+            Drag(kind < 90 ? AnyControl() : AnyPoint(), AnyPoint());
+        if (QQuickItem* field = Stage::Instance().Window().activeFocusItem();
+            field && field->inherits("QQuickTextInput"))
+            field->setProperty("text", QString("Name%1").arg(Random(50)));
+        Advance(Random(4) * 0.1);
+        // Mostly patient, or it would spend its time on the waiting overlay.
+        if (Random(10) > 0)
+            static_cast<void>(AdvanceUntil([] { return !IsWaiting(); }, 7));
+    }
+
+    void MaybeFault()
+    {
+        const int dice = Random(400);
+        if (dice < 1)
+            robot.DropLink();
+        else if (dice < 3)
+            robot.Silence({}, Random(4) + 1);
+        else if (dice < 4)
+            service.SetDown(true);
+        else if (dice < 5)
+            MisshapeReplies(R"({"code":2000,"data":{"content":[1]}})");
+        else if (dice < 6)
+            robot.faults = {.latency = 0.7, .chunkSize = 5, .framesToCorrupt = 2};
+        else if (dice < 16)
+            BabbleOnce();
+        else if (dice < 30)
+            EndFaults();
+    }
+};
+
+TEST_P(Monkey, TapsAndDragsAmongFaults)
+{
+    m_random.seed(static_cast<unsigned>(GetParam()));
+    const QStringList doors{"ToActionBtn",    "ToProgramBtn", "ToMissionsBtn",
+                            "ToBTControlBtn", "ToProgramBtn", "SettingBtn"};
+    std::set<UIPanel> visited;
+    for (int round = 0; round < Rounds; ++round) {
+        EnsureRobot();
+        Tap(doors[Random(static_cast<int>(doors.size()))]);
+        for (int gesture = 0; gesture < GesturesPerRound; ++gesture) {
+            MaybeFault();
+            Gesture();
+            visited.insert(TopPanel());
+        }
+        EndFaults();
+        ASSERT_NO_FATAL_FAILURE(ExpectAWayHome()) << "round " << round;
+        ExpectProgramsIntact();
+    }
+    EXPECT_GE(visited.size(), 8U);
+}
+
+INSTANTIATE_TEST_SUITE_P(, Monkey, testing::Range(0, Seeds));
+
+} // namespace
+} // namespace vorn
