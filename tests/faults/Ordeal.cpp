@@ -115,6 +115,7 @@ void Ordeal::ExpectAWayHome()
     const auto isHome = [] { return TopPanel() == UIPanel::MainPanel && !HasOverlay() && !IsWaiting(); };
     // The dialogs come first, since they lie over everything else.
     const QStringList waysOut{"dialogLayer/cancelBtn",
+                              "dialogLayer/CloseBtn",
                               "overlayLayer/cancelBtn",
                               "overlayLayer/CancelButton",
                               "overlayLayer/CloseBtn",

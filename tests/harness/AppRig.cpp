@@ -10,6 +10,7 @@
 #include "support/RealTime.h"
 
 #include <QCoreApplication>
+#include <QScopedValueRollback>
 
 namespace vorn {
 namespace {
@@ -100,6 +101,7 @@ void AppRig::Launch(Window window, Install install)
         loop.Step();
     if (window == Window::Open) {
         QQuickWindow& shown = m_app->OpenWindow().Window();
+        shown.installEventFilter(&m_drawingGate);
         shown.show();
         if (!Eventually([&] { return shown.isExposed(); }))
             qFatal("The window did not open");
@@ -152,6 +154,9 @@ bool AppRig::AdvanceUntil(const std::function<bool()>& condition, double timeout
 
 bool AppRig::RunUntil(const std::function<bool()>& condition)
 {
+    const QScopedValueRollback drawing(drawsFreely, true);
+    if (Stage::Exists())
+        Stage::Instance().Window().update();
     return Eventually([&] {
         Step();
         return condition();

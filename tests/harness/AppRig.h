@@ -54,6 +54,9 @@ public:
     AppConfig config;
     Platform platform;
 
+    /// While this is off the window draws only within `RunUntil`. Drawing in software is most of a test's time.
+    bool drawsFreely = true;
+
     SoundCounts sounds;
     /// The text of every toast so far.
     QStringList toasts;
@@ -71,8 +74,21 @@ private:
         double m_start = 0;
     };
 
+    class DrawingGate : public QObject {
+    public:
+        explicit DrawingGate(const bool& isOpen) : m_isOpen(isOpen) {}
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            return event->type() == QEvent::UpdateRequest && !m_isOpen;
+        }
+
+    private:
+        const bool& m_isOpen;
+    };
+
     void Step();
 
+    DrawingGate m_drawingGate{drawsFreely};
     AnimationClock m_animations;
     int m_transfers = 0;
     Window m_window = Window::None;

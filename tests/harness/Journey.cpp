@@ -41,7 +41,10 @@ void ScrollIntoView(const QQuickItem& item)
 
 } // namespace
 
-Journey::Journey() : m_outerHandler(qInstallMessageHandler(FailOnWarning)) {}
+Journey::Journey() : m_outerHandler(qInstallMessageHandler(FailOnWarning))
+{
+    drawsFreely = false;
+}
 
 Journey::~Journey()
 {
@@ -136,6 +139,7 @@ void Journey::Settle()
     for (int pass = 0; pass < 3; ++pass) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
         QQuickWindowPrivate::get(TheWindow())->polishItems();
+        emit TheWindow()->afterAnimating();
     }
 }
 

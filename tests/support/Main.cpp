@@ -23,6 +23,8 @@ int main(int argc, char** argv)
 
     // Drawing on the main thread lets a test decide when a frame is drawn.
     qputenv("QSG_RENDER_LOOP", "basic");
+    // Otherwise the moves of a finger wait for a frame to be drawn.
+    qputenv("QML_NO_TOUCH_COMPRESSION", "1");
     qputenv("QML_DISABLE_DISK_CACHE", "1");
     qputenv("LP_NUM_THREADS", "2");
     const QGuiApplication application(argc, argv);
