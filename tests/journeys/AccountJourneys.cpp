@@ -27,9 +27,9 @@ TEST_F(Journey, TheAccountFormsNameTheFirstFaultAndKeepTheEntry)
     ASSERT_EQ(TopPanel(), UIPanel::LoginPanel);
 
     Type("password", "a");
-    EXPECT_NE(Get("password").property("displayText"), "a");
+    EXPECT_NE(Get("password").property("displayText"), config.TestPassword + 'a');
     Tap("toggle");
-    EXPECT_EQ(Get("password").property("displayText"), "a");
+    EXPECT_EQ(Get("password").property("displayText"), config.TestPassword + 'a');
     Tap("LoginBtn");
     EXPECT_EQ(TopPanel(), UIPanel::BlueConnectPanel);
 }

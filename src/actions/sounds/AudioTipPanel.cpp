@@ -56,6 +56,8 @@ void AudioTipPanel::Open(AudioTipItem::KeyHandler chooseAudioEvent, const QStrin
     TipManager& tips = TipManager::Instance();
     tips.NavBar().InitNavBarEvent({.title = "TEXT_PA_TITLE", .back = [this] { Close(); }});
     tips.AddDisConnectDestory(this);
+    // The next screen would take the bar over, and with it the only way out of the picker.
+    connect(UIManager::Instance().GetTopPanel(), &View::activeChanged, this, &Overlay::Destroy);
 }
 
 void AudioTipPanel::Close()
