@@ -32,6 +32,7 @@ public:
         Enter(program.ActionChildBmSaveData);
         Enter(program.LoopBmSaveData);
         Enter(program.CommandBmSaveData);
+        Enter(program.DanceBmSaveData);
     }
 
     bool IsEmpty() const { return m_blocks.empty(); }
@@ -54,7 +55,7 @@ public:
 private:
     struct Entry {
         std::variant<const StartBlockModel*, const ActionBlockModel*, const ActionBlockChildModel*,
-                     const LoopBlockModel*, const SingleCommandModel*>
+                     const LoopBlockModel*, const SingleCommandModel*, const DanceBlockModel*>
             block;
         bool isEntered = false;
         std::optional<const Step*> step;
@@ -96,6 +97,7 @@ private:
     const Step* Compile(const StartBlockModel& start) { return Repeat(start.childIds, 1); }
     const Step* Compile(const LoopBlockModel& loop) { return Repeat(loop.childIds, Number(loop.LoopTimes, loop.Id)); }
     const Step* Compile(const ActionBlockChildModel&) { return nullptr; }
+    const Step* Compile(const DanceBlockModel&) { return nullptr; }
 
     const Step* Compile(const SingleCommandModel& command)
     {
@@ -155,25 +157,27 @@ private:
     int m_depth = 0;
 };
 
-void Expand(const Step& step, std::vector<VisualActionData>& poses)
+void Expand(const Step& step, std::vector<VisualActionData>& poses, const ActionObserver& onAction)
 {
     if (step.body.empty()) {
         Pose pose = step.startsFromRest || poses.empty() ? Pose{} : poses.back().JointsData;
         for (const auto& [slot, value] : step.changedSlots)
             pose[slot] = value;
         poses.push_back({pose, step.speed, step.delay});
+        if (onAction && !step.startsFromRest)
+            onAction(poses.back());
         return;
     }
     for (int round = 0; round < step.repeats; ++round) {
         for (const Step* child : step.body)
-            Expand(*child, poses);
+            Expand(*child, poses, onAction);
     }
 }
 
 } // namespace
 
 Result<std::vector<VisualActionData>, BuildError> WalkBlockProgram(const SaveVisualEditorDatas& program,
-                                                                   ClosingPose closing)
+                                                                   ClosingPose closing, const ActionObserver& onAction)
 {
     try {
         Compiler compiler(program);
@@ -181,7 +185,7 @@ Result<std::vector<VisualActionData>, BuildError> WalkBlockProgram(const SaveVis
         if (compiler.IsEmpty())
             return poses;
         if (const Step* root = compiler.Compile(0))
-            Expand(*root, poses);
+            Expand(*root, poses, onAction);
         if (closing == ClosingPose::Append)
             poses.emplace_back();
         return poses;

@@ -4,6 +4,8 @@
 #include "link/Outcome.h"
 #include "records/BlockRecords.h"
 
+#include <functional>
+
 namespace vorn {
 
 inline constexpr int MaxPoseCount = 65535;
@@ -20,8 +22,11 @@ struct BuildError {
 /// Whether the robot is brought back to its rest pose after the last block.
 enum class ClosingPose { Append, Omit };
 
+/// Hears each pose that comes from an action block.
+using ActionObserver = std::function<void(const VisualActionData&)>;
+
 /// The poses that a block program makes, in order. A program without any block makes none.
-Result<std::vector<VisualActionData>, BuildError> WalkBlockProgram(const SaveVisualEditorDatas& program,
-                                                                   ClosingPose closing);
+Result<std::vector<VisualActionData>, BuildError>
+WalkBlockProgram(const SaveVisualEditorDatas& program, ClosingPose closing, const ActionObserver& onAction = {});
 
 } // namespace vorn

@@ -1,4 +1,7 @@
 #include "app/PersistentManager.h"
+#include "app/screens/BluetoothItem.h"
+#include "app/ui/TipManager.h"
+#include "app/ui/UIManager.h"
 #include "harness/Journey.h"
 #include "link/BLEController.h"
 
@@ -62,6 +65,9 @@ TEST_F(Journey, ConnectSetTheVolumeLoseTheRobotAndReconnect)
     EXPECT_EQ(TextOf("BleName"), SimRobot::Name);
     PressKey(Qt::Key_W);
     EXPECT_FALSE(BLEController::Instance().IsConnected());
+    const auto* row = UIManager::Instance().GetPanel(UIPanel::BlueConnectPanel)->findChild<BluetoothItem*>();
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->ConnectType(), BluetoothItem::Idle);
 }
 
 TEST_F(Journey, AnAbandonedAttemptUnlocksTheConnectionScreen)
@@ -133,6 +139,38 @@ TEST_F(Journey, WaitingBlocksTheScreenButNotTheWayBack)
     EXPECT_EQ(TopPanel(), UIPanel::MainPanel);
     Advance(3);
     EXPECT_FALSE(IsWaiting());
+}
+
+TEST_F(Journey, AStalledServiceBlocksNothingOnceItsPageIsClosed)
+{
+    Launch();
+    ConnectRobot();
+    service.SetStalled(true);
+    TipManager::Instance().ShowTeachVideoTipPanel("2");
+    EXPECT_TRUE(IsWaiting());
+    Tap("CloseBtn");
+    EXPECT_FALSE(IsWaiting());
+
+    Tap("SettingBtn");
+    Tap("MenuFeedback");
+    Type("InputQuestion", "Hello");
+    Tap("SubmitBtn");
+    EXPECT_TRUE(IsWaiting());
+    Tap("BackBtn");
+    EXPECT_FALSE(IsWaiting());
+    service.SetStalled(false);
+}
+
+TEST_F(Journey, ConnectingAgainClosesTheValuePickers)
+{
+    Launch();
+    TipManager& tips = TipManager::Instance();
+    tips.OpenGetValuePlane({.range = {0, 9}});
+    tips.OpenGetBagValPanel({});
+    tips.ShowNeedConnectTip();
+    Tap("confirmBtn");
+    Advance(0.1);
+    EXPECT_FALSE(IsShown("GetValueOnSliderScript") || IsShown("GetBagVal"));
 }
 
 } // namespace

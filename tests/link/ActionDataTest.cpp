@@ -80,6 +80,19 @@ TEST(BlockWalk, SlotsCarryOverUntilTheRestPose)
     EXPECT_EQ(Walk(program), expected);
 }
 
+TEST(BlockWalk, PassesOverDancesAndReportsOnlyActions)
+{
+    BlockSample s;
+    auto program = s.Start({s.Loop("2", {s.Action({}, "40", "5")}), 99, s.Command(SingleCommandType::RobotPose)});
+    program.DanceBmSaveData.emplace_back().Id = 99;
+    std::vector<int> delays;
+    const auto poses = WalkBlockProgram(program, ClosingPose::Append,
+                                        [&](const VisualActionData& action) { delays.push_back(action.Delay); });
+    ASSERT_TRUE(poses);
+    EXPECT_EQ(poses->size(), 4U);
+    EXPECT_THAT(delays, ElementsAre(5, 5));
+}
+
 TEST(BlockWalk, LoopsRepeatInFull)
 {
     BlockSample s;

@@ -105,8 +105,7 @@ void BlueConnectPanel::ConnectedDevChange(const QString& devAddress, const QStri
         return;
     SetConnected(isConnect);
     if (BluetoothItem* row = FindRow(devAddress); !row) {
-        for (BluetoothItem* other : m_robots->Rows<BluetoothItem>())
-            other->SetIsConnected(BluetoothItem::Idle);
+        SetRowsIdle();
     } else if (isConnect) {
         row->SetIsConnected(BluetoothItem::Connected);
         if (IsActive())
@@ -126,6 +125,7 @@ void BlueConnectPanel::DisConnectCallBack()
     // This is all that the screen hears of an attempt that the link has given up.
     SetLocked(false);
     SetConnected(false);
+    SetRowsIdle();
     if (!IsActive())
         return;
     BLEController& link = BLEController::Instance();
@@ -133,6 +133,12 @@ void BlueConnectPanel::DisConnectCallBack()
         link.StopScan();
     BeginSearch();
     link.ScanDevice();
+}
+
+void BlueConnectPanel::SetRowsIdle()
+{
+    for (BluetoothItem* row : m_robots->Rows<BluetoothItem>())
+        row->SetIsConnected(BluetoothItem::Idle);
 }
 
 void BlueConnectPanel::SetLocked(bool locked)

@@ -40,6 +40,7 @@ private:
     void ScanDeviceInfo(const QString& address, const QString& name);
     void ConnectedDevChange(const QString& devAddress, const QString& devName, bool isConnect);
     void DisConnectCallBack();
+    void SetRowsIdle();
     void SetLocked(bool locked);
     BluetoothItem* FindRow(const QString& address) const;
 

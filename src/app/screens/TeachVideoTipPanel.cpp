@@ -33,6 +33,9 @@ void TeachVideoTipPanel::Open(const QString& type)
 void TeachVideoTipPanel::Close()
 {
     TipManager::Instance().RemoveDisConnectDestory(this);
+    // A slow service would otherwise block the editor, and the only way out would cost the unsaved program.
+    if (m_isLookingUp)
+        TipManager::Instance().CloseWaiting();
     Overlay::Close();
 }
 
@@ -41,6 +44,7 @@ Routine TeachVideoTipPanel::FindAndPlay(QPointer<TeachVideoTipPanel> panel, QStr
     const QString url = co_await RequestTeachingVideoUrl(type);
     if (!panel || panel->IsDestroyed())
         co_return;
+    panel->m_isLookingUp = false;
     panel->SetFailed(url.isEmpty());
     if (!url.isEmpty())
         panel->m_videoPlayController->InitVideo(url);

@@ -27,6 +27,7 @@ private:
     static Routine FindAndPlay(QPointer<TeachVideoTipPanel> panel, QString type);
 
     VideoPlayController* m_videoPlayController = new VideoPlayController(this);
+    bool m_isLookingUp = true;
 };
 
 } // namespace vorn

@@ -103,7 +103,8 @@ void BlockPanel::PlayBtnEvent()
 Routine BlockPanel::RunEditorBlocks()
 {
     Log::Info(QString::number(GetWorkspace().StartBlock().ChildBlocks().size()));
-    const auto poses = WalkBlockProgram(GetWorkspace().AllBlockModles(), ClosingPose::Append);
+    const auto logDelay = [](const VisualActionData& action) { Log::Info(QString::number(action.Delay)); };
+    const auto poses = WalkBlockProgram(GetWorkspace().AllBlockModles(), ClosingPose::Append, logDelay);
     Outcome outcome = Outcome::Done;
     if (poses) {
         const WaitingScope waiting;

@@ -1,5 +1,7 @@
 #include "blocks/editor/GetBagVal.h"
 
+#include "app/ui/TipManager.h"
+
 namespace vorn {
 namespace {
 
@@ -28,6 +30,7 @@ QString ButtonOf(const Bytes& data)
 
 void GetBagVal::Open(BagValueRequest request)
 {
+    TipManager::Instance().AddDisConnectDestory(this);
     m_bagDataEvent = std::move(request.onChosen);
     m_bagData = std::move(request.current);
     m_bagData.resize(AccessoryByteCount);

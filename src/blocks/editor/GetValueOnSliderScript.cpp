@@ -1,9 +1,12 @@
 #include "blocks/editor/GetValueOnSliderScript.h"
 
+#include "app/ui/TipManager.h"
+
 namespace vorn {
 
 void GetValueOnSliderScript::Open(ValueRequest request)
 {
+    TipManager::Instance().AddDisConnectDestory(this);
     m_resultValue = std::move(request.onChosen);
     SetMinimum(request.range.Min);
     SetMaximum(request.range.Max);

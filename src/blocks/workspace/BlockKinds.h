@@ -155,4 +155,16 @@ private:
     DanceBlockModel m_model;
 };
 
+/// No palette offers it and no file brings it back, so its branches take no blocks.
+class IfBlockUI : public VisualViewBase {
+public:
+    IfBlockUI() : VisualViewBase(BlockType::IfBlock, "IfBlockUI", {}) {}
+
+    BlockModelBase& MBlockModle() override { return m_model; }
+    void SaveDataToModel(SaveVisualEditorDatas& program) override { SaveInto(program.IfBmSaveData, m_model); }
+
+private:
+    IfBlockModel m_model;
+};
+
 } // namespace vorn

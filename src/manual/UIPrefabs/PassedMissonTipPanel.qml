@@ -35,7 +35,7 @@ DialogFrame {
                     height: 68
 
                     Icon { x: 20; anchors.verticalCenter: parent.verticalCenter; name: "volume_up"; color: Theme.active }
-                    Caption { objectName: "soundName"; x: 74; width: Math.min(implicitWidth, 520); height: parent.height; text: sound.modelData }
+                    StretchText { objectName: "soundName"; x: 74; maxWidth: 520; height: parent.height; text: sound.modelData }
                 }
             }
         }

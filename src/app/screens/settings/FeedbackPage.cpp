@@ -147,6 +147,9 @@ Routine FeedbackPage::Send(Json message)
 
 void FeedbackPage::Reset()
 {
+    // The message goes on, but must not block the home screen, which has no way out of the waiting overlay.
+    if (Sending())
+        TipManager::Instance().CloseWaiting();
     ++m_form;
     m_question.clear();
     m_contact.clear();
