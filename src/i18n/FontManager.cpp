@@ -16,6 +16,7 @@ QString ChineseScriptFamily()
     switch (LanguageDataManager::Instance().GetCurrentLanguageType()) {
     case LanguageTypeEnum::Traditional_Chinese:
         return "Noto Sans CJK TC";
+    case LanguageTypeEnum::German: // The Chinese cuts give an apostrophe the width of an ideograph.
     case LanguageTypeEnum::Japanese:
         return "Noto Sans CJK JP";
     case LanguageTypeEnum::Korean:

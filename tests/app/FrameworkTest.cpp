@@ -18,6 +18,15 @@ QList<T*> Open()
     return overlays;
 }
 
+TEST_F(Shell, EveryPanelHasAClassAndATemplate)
+{
+    const QMetaEnum panels = QMetaEnum::fromType<UIPanel>();
+    for (int index = 0; index < panels.keyCount(); ++index) {
+        EXPECT_TRUE(UIManager::Instance().GetPanel(static_cast<UIPanel>(panels.value(index)))) << panels.key(index);
+        EXPECT_TRUE(QFile::exists(QString(":/UIPrefabs/%1.qml").arg(panels.key(index)))) << panels.key(index);
+    }
+}
+
 TEST_F(Shell, PanelsAreExitedOrPausedAndHomeIsNeverClosed)
 {
     UIManager& panels = UIManager::Instance();

@@ -27,6 +27,7 @@ void OpenActionLibrary(benchmark::State& state)
         app.GoHome();
         state.ResumeTiming();
     }
+    state.SetLabel("goal: under 100 ms");
 }
 BENCHMARK(OpenActionLibrary)->Arg(200)->Iterations(10)->Unit(benchmark::kMillisecond);
 

@@ -92,6 +92,7 @@ void BlockDragStep(benchmark::State& state)
 {
     Editor editor(state.range());
     editor.Drag(state, HeadOf(*Editor::Canvas().GetWorkspace().StartBlock().ChildBlocks().front()));
+    state.SetLabel("goal: under 2 ms");
 }
 BENCHMARK(BlockDragStep)->Arg(1000)->Iterations(2000)->Unit(benchmark::kMillisecond);
 
@@ -99,6 +100,7 @@ void BlockDragStepOfWholeProgram(benchmark::State& state)
 {
     Editor editor(state.range());
     editor.Drag(state, HeadOf(Editor::Canvas().GetWorkspace().StartBlock()));
+    state.SetLabel("goal: under 2 ms");
 }
 BENCHMARK(BlockDragStepOfWholeProgram)->Arg(1000)->Iterations(2000)->Unit(benchmark::kMillisecond);
 
@@ -106,6 +108,7 @@ void BlockPanStep(benchmark::State& state)
 {
     Editor editor(state.range());
     editor.Drag(state, {1220, 300});
+    state.SetLabel("goal: under 2 ms, whatever the count");
 }
 BENCHMARK(BlockPanStep)->Arg(10)->Arg(1000)->Iterations(2000)->Unit(benchmark::kMillisecond);
 
@@ -114,6 +117,7 @@ void BlockLoad(benchmark::State& state)
     Editor editor(state.range());
     for ([[maybe_unused]] const auto iteration : state)
         editor.Load();
+    state.SetLabel("goal: under 1 s");
 }
 BENCHMARK(BlockLoad)->Arg(1000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
@@ -130,6 +134,7 @@ void BlockLayoutOf30Loops(benchmark::State& state, Loops arrangement)
     }
     for ([[maybe_unused]] const auto iteration : state)
         workspace.HandleUp(workspace.StartBlock());
+    state.SetLabel("goal: nested at most twice in a row");
 }
 BENCHMARK_CAPTURE(BlockLayoutOf30Loops, InARow, Loops::InARow);
 BENCHMARK_CAPTURE(BlockLayoutOf30Loops, Nested, Loops::Nested);

@@ -1,10 +1,9 @@
 #include "app/FileDicConfig.h"
 #include "app/ui/Stage.h"
 #include "app/ui/UIManager.h"
+#include "bench/Measure.h"
 #include "harness/AppRig.h"
 #include "manual/editor/ManualPanel.h"
-
-#include <QElapsedTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -12,11 +11,6 @@ namespace vorn {
 namespace {
 
 constexpr int PoseCount = 100;
-
-double Milliseconds(const QElapsedTimer& timer)
-{
-    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
-}
 
 /// The editor in its window.
 struct PoseEditor : AppRig {
@@ -65,7 +59,7 @@ struct PoseEditor : AppRig {
     }
 };
 
-/// Every joint moves, with the view bound to the model. The limit is 1 ms.
+/// Every joint moves, with the view bound to the model.
 void PoseShow(benchmark::State& state)
 {
     const PoseEditor editor;
@@ -74,10 +68,10 @@ void PoseShow(benchmark::State& state)
         pose.fill((pose[0] + 1) % 20);
         Vorn_MoveModel_Script::Instance().SetModelJointsAngle(pose);
     }
+    state.SetLabel("goal: under 1 ms");
 }
 BENCHMARK(PoseShow)->Iterations(2000)->Unit(benchmark::kMillisecond);
 
-/// Neither may hold the frame loop for 100 ms.
 void PoseLoadAndSave(benchmark::State& state)
 {
     PoseEditor editor;
@@ -89,10 +83,11 @@ void PoseLoadAndSave(benchmark::State& state)
         PoseEditor::Save(PoseEditor::Panel().ProgramText(), "Copy");
         state.counters["save_ms"] = Milliseconds(saving);
     }
+    state.SetLabel("goal: each under 100 ms");
 }
 BENCHMARK(PoseLoadAndSave)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-/// The home screen with its moving robot, at 1280 x 720. It must reach 30 frames a second.
+/// The home screen with its moving robot, at 1280 x 720.
 void HomeFrames(benchmark::State& state)
 {
     AppRig rig;
@@ -114,6 +109,7 @@ void HomeFrames(benchmark::State& state)
     for ([[maybe_unused]] const auto iteration : state)
         drawOne();
     state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+    state.SetLabel("goal: at least 30 fps");
 }
 BENCHMARK(HomeFrames)->Iterations(90)->UseRealTime()->Unit(benchmark::kMillisecond);
 

@@ -1,24 +1,15 @@
 #include "actions/media/RecordVideoPanel.h"
 #include "actions/media/RecordingManager.h"
 #include "app/ui/UIManager.h"
+#include "bench/Measure.h"
 #include "harness/AppRig.h"
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <thread>
-#include <unistd.h>
 
 namespace vorn {
 namespace {
-
-double ResidentMebibytes()
-{
-    double totalPages = 0;
-    double residentPages = 0;
-    std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
-    return residentPages * getpagesize() / (1 << 20);
-}
 
 /// The recording screen, recording at 1280 x 720.
 struct Studio : AppRig {
@@ -46,6 +37,7 @@ void RecordedFrame(benchmark::State& state, ScreenOrientation orientation)
     }
     if (!RecordingManager::Instance().IsBusy())
         state.SkipWithError("nothing was recorded");
+    state.SetLabel("goal: under 4 ms");
 }
 BENCHMARK_CAPTURE(RecordedFrame, Upright, ScreenOrientation::LandscapeLeft)
     ->Iterations(90)
@@ -68,6 +60,7 @@ void RecordingMemory(benchmark::State& state)
     }
     if (!RecordingManager::Instance().IsBusy())
         state.SkipWithError("nothing was recorded");
+    state.SetLabel("goal: no growth");
 }
 BENCHMARK(RecordingMemory)->Iterations(1)->Unit(benchmark::kSecond);
 

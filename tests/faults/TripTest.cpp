@@ -1,5 +1,6 @@
 #include "app/FileDicConfig.h"
 #include "faults/Ordeal.h"
+#include "harness/BlockMissions.h"
 #include "manual/missions/MissionCatalogue.h"
 #include "manual/missions/MissionProgress.h"
 
@@ -22,6 +23,7 @@ const Trip RobotTrips[] = {
      {"ToProgramBtn", "CustomizeBtn", "StartBtn", "JointToggle_03", "StartBtn", "SyncBtn", "slot 01", "PlayBtn",
       "NavBarPanel/BackBtn"}},
     {"PoseMission", {"ToMissionsBtn", "CustomizeBtn", "MM0", "StartBtn", "StartBtn", "SyncBtn", "slot 01"}},
+    {"BlockMission", {"ToMissionsBtn", "BlockBtn", "BM0", "StartBtn", "firstStep", "PlayBtn"}},
 };
 
 const Trip ServiceTrips[] = {
@@ -42,6 +44,8 @@ protected:
         for (const QString& tap : GetParam().taps) {
             if (tap == "passed")
                 MissionProgress::Pass(MissionCatalogue::Missions(ProgramKind::Manual)[0], 30'000, ProgramKind::Manual);
+            else if (tap == "firstStep")
+                BuildFirstStep();
             else if (!IsShown(tap))
                 return false;
             else if (tap.contains("Input"))
@@ -55,6 +59,12 @@ protected:
         }
         Advance(3);
         return true;
+    }
+
+    void BuildFirstStep()
+    {
+        if (TopPanel() == UIPanel::BlockGamePanel && !IsWaiting() && robot.IsLinked())
+            BuildNextStep(*this, MissionCatalogue::Missions(ProgramKind::Block)[0]);
     }
 
     void ExpectNoHarm()

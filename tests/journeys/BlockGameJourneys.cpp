@@ -1,6 +1,6 @@
+#include "harness/BlockMissions.h"
 #include "harness/ScreenGallery.h"
 #include "journeys/BlockHands.h"
-#include "journeys/BlockMissions.h"
 #include "manual/missions/MissionCatalogue.h"
 
 namespace vorn {

@@ -3,7 +3,7 @@
 #include "app/ui/TipManager.h"
 #include "app/ui/UIManager.h"
 #include "blocks/WorkspaceFixture.h"
-#include "journeys/BlockMissions.h"
+#include "harness/BlockMissions.h"
 #include "link/ActionData.h"
 #include "link/ActionUploader.h"
 #include "manual/missions/MissionCatalogue.h"

@@ -1,4 +1,4 @@
-#include "journeys/BlockMissions.h"
+#include "harness/BlockMissions.h"
 
 #include "app/ui/TipManager.h"
 #include "app/ui/UIManager.h"

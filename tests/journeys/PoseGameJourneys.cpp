@@ -1,7 +1,8 @@
-#include "journeys/PoseMissions.h"
-
+#include "actions/sounds/AudioTipPanel.h"
 #include "app/PersistentManager.h"
+#include "app/ui/TipManager.h"
 #include "app/ui/UIManager.h"
+#include "harness/BlockMissions.h"
 #include "harness/ScreenGallery.h"
 #include "manual/game/ManualGamePanel.h"
 #include "manual/game/PoseCheck.h"
@@ -31,7 +32,13 @@ void Offer(Journey& journey, int slot, const std::vector<int>& pose)
         journey.robot.SetJoint(joint, pose[joint]);
     journey.Tap("SyncBtn");
     journey.Advance(0.1);
-    journey.Tap(QString("slot %1").arg(slot + 1, 2, 10, QChar('0')));
+    const QString name = QString("slot %1").arg(slot + 1, 2, 10, QChar('0'));
+    if (!journey.IsShown(name)) {
+        const QQuickItem& strip = journey.Get("AcShowRect");
+        journey.Drag(Journey::PointOf(strip), Journey::PointOf(strip, {0.3, 0.5}));
+        journey.Advance(2);
+    }
+    journey.Tap(name);
 }
 
 void MakeAllPoses(Journey& journey, int index)
@@ -148,16 +155,35 @@ TEST_F(PoseMission, ScreenGallery)
     });
 }
 
-} // namespace
-
-void WinPoseMission(Journey& journey, int index)
+TEST_F(PoseMission, AllTwentyMissionsAreWonInOrderAndUnlockEverySound)
 {
-    AwaitRobot(journey);
-    while (journey.IsShown("TutorialTipPanel"))
-        journey.Tap("m_btn");
-    journey.Tap("StartBtn");
-    MakeAllPoses(journey, index);
-    journey.Tap("CompleteBtn");
+    SkipTutorial();
+    for (const ProgramKind kind : {ProgramKind::Manual, ProgramKind::Block}) {
+        Tap("ToMissionsBtn");
+        Tap(kind == ProgramKind::Manual ? "CustomizeBtn" : "BlockBtn");
+        for (int index = 0; index < MissionCatalogue::MissionCount; ++index) {
+            SCOPED_TRACE(testing::Message() << "mission " << index);
+            Tap(MissionCatalogue::Missions(kind)[index].GameKeyName);
+            Tap("StartBtn");
+            AwaitRobot(*this);
+            if (kind == ProgramKind::Manual) {
+                Tap("StartBtn");
+                MakeAllPoses(*this, index);
+                Tap("CompleteBtn");
+            } else {
+                ASSERT_NO_FATAL_FAILURE(WinBlockMission(*this, index));
+            }
+            Advance(2);
+            Tap("cancelBtn");
+            Advance(2);
+            if (TopPanel() == UIPanel::MissionDetialPanel)
+                Tap("BackBtn");
+        }
+        GoHome();
+    }
+    Restart();
+    EXPECT_EQ(static_cast<AudioTipPanel*>(TipManager::Instance().ShowAudioTipPlanel({}, {}))->UnlockedCount(), 60);
 }
 
+} // namespace
 } // namespace vorn
