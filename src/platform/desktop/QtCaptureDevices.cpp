@@ -13,7 +13,7 @@ namespace {
 template <class Device, class Adapter, class Description>
 CaptureDevices::List<Device> DefaultFirst(QList<Description> descriptions)
 {
-    std::ranges::stable_partition(descriptions, &Description::isDefault);
+    std::stable_partition(descriptions.begin(), descriptions.end(), std::mem_fn(&Description::isDefault));
     std::vector<std::shared_ptr<Device>> devices;
     for (const Description& description : descriptions)
         devices.push_back(std::make_shared<Adapter>(description));
