@@ -102,7 +102,7 @@ Routine DownCenterItemDetailTipPanel::RobotActionToRobot(Tip tip, Bytes file)
         co_return;
     }
     tip->SetDownloading(false);
-    TipManager::Instance().ShowToast("TEXT_DownloadComplete", ToastText::Key);
+    Toast("TEXT_DownloadComplete");
     if (tip->m_downActionToRobotCallback)
         tip->m_downActionToRobotCallback(tip->m_actionModel);
     tip->Close();

@@ -131,7 +131,7 @@ bool ActionList::RefusesWhilePlaying() const
         return false;
     Log::Info("非空");
     if (!m_setup.busyTextKey.isEmpty())
-        TipManager::Instance().ShowToast(m_setup.busyTextKey, ToastText::Key);
+        Toast(m_setup.busyTextKey);
     return true;
 }
 

@@ -83,7 +83,7 @@ void ActionsPanel::SetUpNavBar()
 void ActionsPanel::NavBarCameraBtnEvent() const
 {
     if (m_actions->IsPlaying())
-        TipManager::Instance().ShowToast("TEXT_RVP_CanNotOpenPanel", ToastText::Key);
+        Toast("TEXT_RVP_CanNotOpenPanel");
     else
         UIManager::Instance().ShowOverPanel(UIPanel::ActionsRecordVideoPanel);
 }
@@ -109,11 +109,11 @@ void ActionsPanel::Delete(const RobotActionModel& record)
                   BLEController::GetDataBytes(BLEController::ActionDirectory(folder) + record.name));
         link.GetActionNameDic()[folder].removeAll(record.name);
     } else if (!FileDicConfig::Instance().DelFile(kind, record.name)) {
-        TipManager::Instance().ShowToast("TEXT_AP_DeleteFailed", ToastText::Key);
+        Toast("TEXT_AP_DeleteFailed");
         return;
     }
     m_actions->Remove(record.name);
-    TipManager::Instance().ShowToast("TEXT_AP_DeleteSucceed", ToastText::Key);
+    Toast("TEXT_AP_DeleteSucceed");
 }
 
 void ActionsPanel::DownActionToRobotCallback(const ActionModel& action)

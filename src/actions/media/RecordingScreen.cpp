@@ -12,11 +12,6 @@ namespace {
 const QString Album = "Kestrom";
 const QString StoragePermission = "android.permission.WRITE_EXTERNAL_STORAGE";
 
-void Toast(const char* key)
-{
-    TipManager::Instance().ShowToast(key, ToastText::Key);
-}
-
 } // namespace
 
 void RecordingScreen::OnEnter()

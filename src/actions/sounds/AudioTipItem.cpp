@@ -18,7 +18,7 @@ bool AudioTipItem::IsSilence() const
 void AudioTipItem::PlayBtnEvent() const
 {
     if (Locked())
-        TipManager::Instance().ShowToast("TEXT_PA_Unlock", ToastText::Key);
+        Toast("TEXT_PA_Unlock");
     else
         RobotSounds::Play(m_key);
 }

@@ -110,7 +110,7 @@ void BlueConnectPanel::ConnectedDevChange(const QString& devAddress, const QStri
         row->SetIsConnected(BluetoothItem::Connected);
         if (IsActive())
             UIManager::Instance().CloseAndResumePanel();
-        TipManager::Instance().ShowToast("TEXT_BCP_ConnectSucceed", ToastText::Key);
+        Toast("TEXT_BCP_ConnectSucceed");
     } else {
         row->SetIsConnected(BluetoothItem::Idle);
         TipManager::Instance().ShowToast(devName + LanguageDataManager::GetUIValue("TEXT_SP_DP_Disconnect"),

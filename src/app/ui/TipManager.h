@@ -124,4 +124,10 @@ private:
     QList<QPointer<Overlay>> m_disConnectDestory;
 };
 
+/// The usual toast: the text of a key.
+inline void Toast(const QString& key)
+{
+    TipManager::Instance().ShowToast(key, ToastText::Key);
+}
+
 } // namespace vorn

@@ -43,7 +43,7 @@ QQuickItem* Ui::FindItem(const QString& name) const
 void Ui::CopyText(const QString& text) const
 {
     App::System().SetClipboardText(text);
-    TipManager::Instance().ShowToast("TEXT_Copy_Success", ToastText::Key);
+    Toast("TEXT_Copy_Success");
 }
 
 } // namespace vorn

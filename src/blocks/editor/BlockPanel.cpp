@@ -14,14 +14,6 @@
 #include "records/FileHelper.h"
 
 namespace vorn {
-namespace {
-
-void Toast(const char* key)
-{
-    TipManager::Instance().ShowToast(key, ToastText::Key);
-}
-
-} // namespace
 
 BlockPanel::BlockPanel(QObject* parent) : BlockScreen(parent, CommandType::InEditor)
 {

@@ -32,7 +32,7 @@ BlockScreen::BlockScreen(QObject* parent, CommandType mode) : BasePanel(parent),
             JointTip()->OpenOneAnim(joint->CurrentJoint());
     });
     Listen(m_canvas->OnPointerUpAction, [](const VisualViewBase&) { JointTip()->CloseAnim(); });
-    Listen(GetWorkspace().JointRefused, [] { TipManager::Instance().ShowToast("TEXT_PG_JointTip1", ToastText::Key); });
+    Listen(GetWorkspace().JointRefused, [] { Toast("TEXT_PG_JointTip1"); });
 }
 
 void BlockScreen::OnEnter()

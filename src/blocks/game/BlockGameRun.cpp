@@ -51,7 +51,7 @@ bool BlockGamePanel::SettleCurrentGameAndSetTipView(Feedback feedback)
 
 void BlockGamePanel::Tell(TipSound verdict)
 {
-    TipManager::Instance().ShowToast(verdict == TipSound::Wrong ? "Mission_Error" : "Mission_Right", ToastText::Key);
+    Toast(verdict == TipSound::Wrong ? "Mission_Error" : "Mission_Right");
     BLEController::Instance().Send(CommandType::PlayTipSound, Bytes{static_cast<std::uint8_t>(verdict)});
 }
 

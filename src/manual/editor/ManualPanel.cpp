@@ -160,7 +160,7 @@ void ManualPanel::NormalExeCurrentActionBtnClick()
         StopAllRoutines();
         EndRun();
     } else if (FilledSlots().isEmpty()) {
-        TipManager::Instance().ShowToast("TEXT_Program_NoContent", ToastText::Key);
+        Toast("TEXT_Program_NoContent");
     } else if (!IsInEditorBegin()) {
         SetIsRunning(true);
         // A release that is still on its way would let the robot go limp in the middle of the play.
@@ -182,7 +182,7 @@ void ManualPanel::EndRun()
 void ManualPanel::SaveDataBtnClick()
 {
     if (FilledSlots().isEmpty())
-        TipManager::Instance().ShowToast("TEXT_BP_NoContent", ToastText::Key);
+        Toast("TEXT_BP_NoContent");
     else
         ProgramFlows::Save(ProgramKind::Manual, [this] { return ProgramText(); });
 }

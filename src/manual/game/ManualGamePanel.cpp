@@ -103,7 +103,7 @@ void ManualGamePanel::ActionRectClick(Slot& slot)
         AcceptPose(slot);
         return;
     }
-    TipManager::Instance().ShowToast("Mission_Error", ToastText::Key);
+    Toast("Mission_Error");
     Send(CommandType::PlayTipSound, {WrongPose});
     Log::Warning("报错信息：" + JoinDecimal(flags));
     Model()->SetErrorMaterialJoint(flags);
@@ -230,7 +230,7 @@ void ManualGamePanel::AcceptPose(Slot& slot)
     Record(slot);
     const bool isAllDone = ShowTipAndSetRobotNormalPos();
     Log::Info(isAllDone ? "全部完成" : "完成了一个动作");
-    TipManager::Instance().ShowToast("Mission_Right", ToastText::Key);
+    Toast("Mission_Right");
     if (isAllDone)
         StartRoutine(WaitAndShowPlayBtn());
     Send(CommandType::PlayTipSound, {isAllDone ? LastPose : RightPose});

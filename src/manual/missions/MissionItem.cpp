@@ -45,7 +45,7 @@ void MissionItem::OpenGrade() const
     if (grade->IsDone)
         TipManager::Instance().ShowGetRankTipPanel(GameKeyName(), m_mission.Index, kind);
     else
-        TipManager::Instance().ShowToast("TEXT_CMP_UnPassMission", ToastText::Key);
+        Toast("TEXT_CMP_UnPassMission");
 }
 
 void MissionItem::SetMarks(bool locked, bool passed)

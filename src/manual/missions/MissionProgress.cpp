@@ -31,7 +31,7 @@ void Pass(const MissionModel& mission, qint64 milliseconds, ProgramKind kind)
         grade->DoneUseTime = milliseconds;
         grade->AudioKeyNames = mission.AudioKeyNames;
         if (!PersistentManager::Instance().SaveGameSaveData())
-            TipManager::Instance().ShowToast("TEXT_SaveFailed", ToastText::Key);
+            Toast("TEXT_SaveFailed");
     }
     TipManager::Instance().ShowPassedMissionTipPanel(mission, milliseconds, kind);
 }

@@ -16,11 +16,6 @@ constexpr int ShownSoundCount = 3;
 constexpr int NameInvalid = 4001;
 constexpr int NameTaken = 4015;
 
-void Toast(const char* key)
-{
-    TipManager::Instance().ShowToast(key, ToastText::Key);
-}
-
 /// Tells the user what stands in the way, if anything does.
 bool AcceptName(const Leaderboard::Reply& reply)
 {

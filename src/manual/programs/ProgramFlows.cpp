@@ -16,7 +16,7 @@ void Store(ProgramKind kind, const QByteArray& content, const QString& name, Act
     if (FileDicConfig::Instance().AddFile(kind, content, name, type))
         UIManager::Instance().CloseAndResumePanel();
     else
-        TipManager::Instance().ShowToast("TEXT_SaveFailed", ToastText::Key);
+        Toast("TEXT_SaveFailed");
 }
 
 void AskForType(ProgramKind kind, SelectActionStatePanel::OkCall onType)
@@ -54,7 +54,7 @@ void AskForFreeName(std::function<void(const QString&)> onName, const QString& c
     const auto check = [onName = std::move(onName)](const QString& name) {
         const FileDicConfig& store = FileDicConfig::Instance();
         if (store.GetBlockFileNameKey(name) || store.GetManualFileNameKey(name))
-            TipManager::Instance().ShowToast("TEXT_PG_SameFile", ToastText::Key);
+            Toast("TEXT_PG_SameFile");
         else
             onName(name);
     };

@@ -15,11 +15,6 @@
 namespace vorn {
 namespace {
 
-void Toast(const char* key)
-{
-    TipManager::Instance().ShowToast(key, ToastText::Key);
-}
-
 bool WasAccepted(const HttpResponse& response)
 {
     if (!response.error.isEmpty()) {

@@ -23,9 +23,9 @@ bool RenamePanel::GetHaveLimit(const QString& name)
 void RenamePanel::Confirm()
 {
     if (InputName().isEmpty())
-        TipManager::Instance().ShowToast("TIP_Rename_Uncorrect", ToastText::Key);
+        Toast("TIP_Rename_Uncorrect");
     else if (GetHaveLimit(InputName()))
-        TipManager::Instance().ShowToast("TEXT_RP_Filter", ToastText::Key);
+        Toast("TEXT_RP_Filter");
     else if (const OkCall call = m_okCall)
         call(InputName());
 }

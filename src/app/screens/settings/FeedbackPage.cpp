@@ -16,11 +16,6 @@ namespace {
 
 constexpr int MaxPictureSide = 1024;
 
-void Toast(const char* key)
-{
-    TipManager::Instance().ShowToast(key, ToastText::Key);
-}
-
 QImage LoadScaledDown(const QString& path)
 {
     QImageReader reader(path);
