@@ -57,6 +57,8 @@ void ScreenGallery::Inspect(const QString& name)
         if (takesPictures) {
             window.resize(shape.size);
             ASSERT_TRUE(Eventually([&] { return window.contentItem()->size() == QSizeF(shape.size); }));
+            Settle();
+            Advance(0.05); // for what follows an item frame by frame
             Screenshot(title);
         }
         // Without a picture nothing needs drawing, so the window itself can stay as it is.
