@@ -11,7 +11,8 @@ constexpr std::size_t MaxFrameSize = HeaderSize + 255;
 
 std::size_t FindMarker(ByteSpan data, std::size_t from)
 {
-    return static_cast<std::size_t>(std::ranges::search(data.subspan(from), Marker).begin() - data.begin());
+    const auto marker = std::search(data.begin() + from, data.end(), Marker.begin(), Marker.end());
+    return static_cast<std::size_t>(marker - data.begin());
 }
 
 } // namespace

@@ -88,7 +88,8 @@ std::optional<QString> ReplaceFileName(const QString& oldPath, const QString& di
 void SetAside(const QString& path)
 {
     const QString copy = FreeName({}, path + ".damaged", {});
-    if (CopyFile(path, copy))
+    // What can't be read can't be copied either.
+    if (GetFileBytes(path) ? CopyFile(path, copy) : QFile::rename(path, copy))
         Log::Warning(path + " is damaged; a copy is kept as " + copy);
 }
 

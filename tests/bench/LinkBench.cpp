@@ -54,13 +54,16 @@ BENCHMARK(DecodePoseReplies)->Unit(benchmark::kMillisecond);
 void DecodeNoise(benchmark::State& state)
 {
     std::mt19937 random;
-    const Bytes stream = Noise(state.range(), random);
+    Bytes stream = Noise(state.range(), random);
+    // False markers that announce a believable length are the costly kind of noise.
+    for (std::size_t at = 0; at + 3 < stream.size(); at += 64)
+        std::ranges::copy(Bytes{0x55, 0xAA, 0x01}, &stream[at]);
     for ([[maybe_unused]] const auto iteration : state)
         Decode(stream);
     state.SetBytesProcessed(state.iterations() * state.range());
     state.SetLabel("goal: the same rate at each size");
 }
-BENCHMARK(DecodeNoise)->Arg(1 << 20)->Arg(16 << 20)->Unit(benchmark::kMillisecond);
+BENCHMARK(DecodeNoise)->Arg(1 << 18)->Arg(1 << 22)->Unit(benchmark::kMillisecond);
 
 void UploadInSimulatedTime(benchmark::State& state)
 {
