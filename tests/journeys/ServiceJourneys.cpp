@@ -96,9 +96,11 @@ TEST_F(Journey, ATeachingVideoPlaysPausesAndSeeks)
         return overlay->property("videoPlayController").value<QObject*>()->property("progress").toReal();
     };
     EXPECT_TRUE(IsShown("loding"));
-    ASSERT_TRUE(RunUntil([&] { return position() > 0.03; }));
+    const auto hasPicture = [&] {
+        return IsShown("videoOutput") && !Get("videoOutput").property("sourceRect").toRectF().isEmpty();
+    };
+    ASSERT_TRUE(RunUntil([&] { return position() > 0.03 && hasPicture(); }));
     EXPECT_FALSE(IsShown("loding"));
-    EXPECT_FALSE(Get("videoOutput").property("sourceRect").toRectF().isEmpty()) << "no frame has arrived";
 
     Tap("videoOutput");
     Drag(PointOf(Get("slider"), {0.2, 0.5}), PointOf(Get("slider"), {0.6, 0.5}));

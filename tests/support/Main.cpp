@@ -3,11 +3,11 @@
 #include <gmock/gmock.h>
 #include <sanitizer/lsan_interface.h>
 
-// Mesa, Fontconfig, GStreamer and D-Bus keep their caches until the process ends.
+// Mesa, Fontconfig, GStreamer, PulseAudio and D-Bus keep their caches until the process ends.
 extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:_dri.so\nleak:libGLX\nleak:libLLVM\nleak:libfontconfig\nleak:libgst\nleak:libglib\nleak:libgobject\n"
-           "leak:libdbus\n";
+           "leak:libpulse\nleak:libdbus\n";
 }
 
 extern "C" const char* __lsan_default_options()
