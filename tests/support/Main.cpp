@@ -3,11 +3,12 @@
 #include <gmock/gmock.h>
 #include <sanitizer/lsan_interface.h>
 
-// Mesa, Fontconfig, GStreamer, PulseAudio and D-Bus keep their caches until the process ends.
+// Mesa, Fontconfig, GStreamer, PulseAudio and D-Bus keep their caches until the process ends. Qt frees a
+// snapshot request only when a frame is drawn, and many tests draw none.
 extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:_dri.so\nleak:libGLX\nleak:libLLVM\nleak:libfontconfig\nleak:libgst\nleak:libglib\nleak:libgobject\n"
-           "leak:libpulse\nleak:libdbus\n";
+           "leak:libpulse\nleak:libdbus\nleak:QQuickItemGrabResult\n";
 }
 
 extern "C" const char* __lsan_default_options()
