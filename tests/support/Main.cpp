@@ -16,6 +16,12 @@ extern "C" const char* __lsan_default_options()
     return "print_suppressions=0";
 }
 
+// The sanitizer guesses the bounds of thread-local blocks, and its leak check crashes when the guess is wrong.
+extern "C" const char* __asan_default_options()
+{
+    return "intercept_tls_get_addr=0";
+}
+
 int main(int argc, char** argv)
 {
     testing::InitGoogleMock(&argc, argv);
