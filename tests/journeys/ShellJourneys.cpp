@@ -121,6 +121,17 @@ TEST_F(Journey, TheLanguageChangesAtOnceAndSurvivesARestart)
     EXPECT_EQ(TextOf("TEXT_MP_CONNECTBlUE"), "FERNSTEUERUNG");
     Restart();
     EXPECT_EQ(TextOf("TEXT_MP_CONNECTBlUE"), "FERNSTEUERUNG");
+
+    // A start picks the Chinese-script font for Simplified Chinese alone; the language buttons by their own rule.
+    const auto fontOf = [this](const QString& path) { return Get(path).property("font").value<QFont>().family(); };
+    EXPECT_EQ(fontOf("TEXT_MP_CONNECTBlUE"), "Play");
+    Tap("SettingBtn");
+    Tap("MenuLanguage");
+    Tap("German");
+    EXPECT_EQ(fontOf("navBarTitleText"), "Noto Sans CJK JP");
+    Tap("French");
+    EXPECT_EQ(fontOf("navBarTitleText"), "Play");
+    EXPECT_EQ(TextOf("navBarTitleText"), "RÉGLAGES");
 }
 
 TEST_F(Journey, WaitingBlocksTheScreenButNotTheWayBack)
