@@ -89,7 +89,16 @@ DialogFrame {
     ButtonRow {
         enabled: !root.panel.isConnecting
 
-        DialogButton { objectName: "HelpBtn"; visible: !root.helping && !root.skipping; iconName: "help_outline"; key: "TEXT_BCP_ConnectHelp"; onClicked: root.panel.BtnClick(objectName) }
+        DialogButton {
+            objectName: "HelpBtn"
+            // Room for the longest language beside two more buttons.
+            Layout.preferredWidth: Math.min(Math.max(330, implicitWidth), 420)
+            visible: !root.helping && !root.skipping
+            iconName: "help_outline"
+            // In capitals like its neighbours: the text is also the help page's title.
+            text: qsTrId("TEXT_BCP_ConnectHelp").toUpperCase()
+            onClicked: root.panel.BtnClick(objectName)
+        }
         DialogButton { objectName: "RefreshBtn"; visible: root.searching || (root.listing && root.panel.connected); iconName: "refresh"; key: "TEXT_BCP_Refresh"; onClicked: root.panel.BtnClick(objectName) }
         DialogButton { objectName: "FlushBtn"; visible: root.listing && !root.panel.connected; enabled: root.panel.canFlush; iconName: "refresh"; key: "TEXT_BCP_Refresh"; onClicked: root.panel.BtnClick(objectName) }
         DialogButton { objectName: "PlayBtn"; visible: root.listing && root.panel.connected; primary: true; iconName: "waving_hand"; key: "TEXT_CP_Hand_0"; onClicked: root.panel.BtnClick(objectName) }
