@@ -101,7 +101,8 @@ DialogFrame {
         }
         DialogButton { objectName: "RefreshBtn"; visible: root.searching || (root.listing && root.panel.connected); iconName: "refresh"; key: "TEXT_BCP_Refresh"; onClicked: root.panel.BtnClick(objectName) }
         DialogButton { objectName: "FlushBtn"; visible: root.listing && !root.panel.connected; enabled: root.panel.canFlush; iconName: "refresh"; key: "TEXT_BCP_Refresh"; onClicked: root.panel.BtnClick(objectName) }
-        DialogButton { objectName: "PlayBtn"; visible: root.listing && root.panel.connected; primary: true; iconName: "waving_hand"; key: "TEXT_CP_Hand_0"; onClicked: root.panel.BtnClick(objectName) }
+        // A gesture's name from the remote control, hence in capitals here.
+        DialogButton { objectName: "PlayBtn"; visible: root.listing && root.panel.connected; primary: true; iconName: "waving_hand"; text: qsTrId("TEXT_CP_Hand_0").toUpperCase(); onClicked: root.panel.BtnClick(objectName) }
         DialogButton { objectName: "RescanBtn"; visible: root.failed || root.helping; primary: true; iconName: "refresh"; key: "TEXT_BCP_Rescan"; onClicked: root.panel.BtnClick(objectName) }
         DialogButton { objectName: "ReturnBtn"; visible: root.skipping; key: "TEXT_BCP_Return"; onClicked: root.panel.BtnClick(objectName) }
         DialogButton { objectName: "ConfirmBtn"; visible: root.skipping; primary: true; key: "TEXT_Confirm"; onClicked: root.panel.BtnClick(objectName) }
