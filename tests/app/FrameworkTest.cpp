@@ -1,4 +1,6 @@
 #include "Shell.h"
+#include "app/ui/On_Off_Btn.h"
+#include "app/ui/Radio_Btns.h"
 #include "app/ui/Side_Popup_Panel.h"
 #include "app/ui/TipManager.h"
 #include "app/ui/TipPanel.h"
@@ -163,6 +165,41 @@ TEST_F(Shell, ASidePanelHidesItsContentOnlyWhenItHasSlidAway)
     EXPECT_EQ(panel.Offset(), QPointF(-120, 0));
     ASSERT_TRUE(AdvanceUntil([&] { return !panel.ContentShown(); }));
     EXPECT_NEAR(panel.Offset().x(), -300, 0.01);
+}
+
+// Each call is recorded with the choice that was shown when it came.
+TEST(RadioButtons, CallBackBeforeAHighlightAndAfterAPress)
+{
+    Radio_Btns group;
+    QStringList calls;
+    const auto record = [&](const QString& name) { calls << name + "/" + group.Chosen(); };
+
+    group.Init(record);
+    EXPECT_TRUE(calls.isEmpty());
+    group.Init(record, "MenuDevice");
+    EXPECT_EQ(calls, QStringList{"MenuDevice/"});
+    EXPECT_EQ(group.Chosen(), "MenuDevice");
+
+    group.ChooseBtnNoEvent("NoSuchBtn");
+    group.ChooseBtn("MenuLanguage");
+    group.BtnEvent("MenuFeedback");
+    EXPECT_EQ(calls, QStringList({"MenuDevice/", "MenuLanguage/NoSuchBtn", "MenuFeedback/MenuFeedback"}));
+}
+
+TEST(OnOffSwitch, OnlyAPressCallsBack)
+{
+    On_Off_Btn toggle;
+    std::vector<bool> calls;
+    toggle.Init(true, [&](bool isOn) { calls.push_back(isOn); });
+    toggle.SetState(false);
+    EXPECT_TRUE(calls.empty());
+    toggle.Press();
+    toggle.SetOff();
+    EXPECT_THAT(calls, ElementsAre(true, false));
+    toggle.Dispose();
+    toggle.Press();
+    EXPECT_EQ(calls.size(), 2);
+    EXPECT_TRUE(toggle.GetOn_Off());
 }
 
 } // namespace

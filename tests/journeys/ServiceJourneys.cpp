@@ -55,6 +55,8 @@ TEST_F(Journey, FeedbackGoesOutWithItsPictures)
 
     Tap("TEXT_SP_FP_AFTER_SALE_Url_EN");
     EXPECT_EQ(system->clipboard, "support@kestrom.example");
+    Advance(0.1);
+    EXPECT_EQ(toasts.last(), "Copy successful");
 }
 
 TEST_F(Journey, VoiceCommandsAreFilteredByTheRobotsState)

@@ -66,6 +66,13 @@ TEST_F(ScreenGallery, Settings)
         Tap("HelpBtn1");
         Inspect("settings-answer");
         Tap("HelpBtn1");
+        Tap("MenuDevice");
+        Tap("disconnectBtn");
+        Inspect("settings-device-offline");
+        ConnectRobot();
+        GoHome();
+        Tap("BlueBtn");
+        Inspect("connect-connected");
     });
 }
 

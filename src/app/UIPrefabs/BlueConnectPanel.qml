@@ -89,10 +89,20 @@ DialogFrame {
     ButtonRow {
         enabled: !root.panel.isConnecting
 
-        DialogButton { objectName: "HelpBtn"; visible: !root.helping && !root.skipping; iconName: "help_outline"; key: "TEXT_BCP_ConnectHelp"; onClicked: root.panel.BtnClick(objectName) }
+        DialogButton {
+            objectName: "HelpBtn"
+            // Room for the longest language beside two more buttons.
+            Layout.preferredWidth: Math.min(Math.max(330, implicitWidth), 420)
+            visible: !root.helping && !root.skipping
+            iconName: "help_outline"
+            // In capitals like its neighbours: the text is also the help page's title.
+            text: qsTrId("TEXT_BCP_ConnectHelp").toUpperCase()
+            onClicked: root.panel.BtnClick(objectName)
+        }
         DialogButton { objectName: "RefreshBtn"; visible: root.searching || (root.listing && root.panel.connected); iconName: "refresh"; key: "TEXT_BCP_Refresh"; onClicked: root.panel.BtnClick(objectName) }
         DialogButton { objectName: "FlushBtn"; visible: root.listing && !root.panel.connected; enabled: root.panel.canFlush; iconName: "refresh"; key: "TEXT_BCP_Refresh"; onClicked: root.panel.BtnClick(objectName) }
-        DialogButton { objectName: "PlayBtn"; visible: root.listing && root.panel.connected; primary: true; iconName: "waving_hand"; key: "TEXT_CP_Hand_0"; onClicked: root.panel.BtnClick(objectName) }
+        // A gesture's name from the remote control, hence in capitals here.
+        DialogButton { objectName: "PlayBtn"; visible: root.listing && root.panel.connected; primary: true; iconName: "waving_hand"; text: qsTrId("TEXT_CP_Hand_0").toUpperCase(); onClicked: root.panel.BtnClick(objectName) }
         DialogButton { objectName: "RescanBtn"; visible: root.failed || root.helping; primary: true; iconName: "refresh"; key: "TEXT_BCP_Rescan"; onClicked: root.panel.BtnClick(objectName) }
         DialogButton { objectName: "ReturnBtn"; visible: root.skipping; key: "TEXT_BCP_Return"; onClicked: root.panel.BtnClick(objectName) }
         DialogButton { objectName: "ConfirmBtn"; visible: root.skipping; primary: true; key: "TEXT_Confirm"; onClicked: root.panel.BtnClick(objectName) }

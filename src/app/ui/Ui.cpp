@@ -5,6 +5,7 @@
 #include "app/ui/TipManager.h"
 #include "app/ui/UIManager.h"
 #include "i18n/FontManager.h"
+#include "i18n/LanguageDataManager.h"
 #include "i18n/RichText.h"
 
 #include <cmath>
@@ -43,7 +44,7 @@ QQuickItem* Ui::FindItem(const QString& name) const
 void Ui::CopyText(const QString& text) const
 {
     App::System().SetClipboardText(text);
-    Toast("TEXT_Copy_Success");
+    TipManager::Instance().ShowToast(LanguageDataManager::GetUIValue("TEXT_Copy_Success"), ToastText::Ready);
 }
 
 } // namespace vorn
