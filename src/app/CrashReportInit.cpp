@@ -29,9 +29,9 @@ void InitAndroid()
 
 CrashReporter::Extras MyLogCallbackExtrasHandler(CrashReporter& reporter)
 {
-    reporter.Note("extra handler");
+    reporter.Note(CrashReporter::NoteLevel::Plain, "extra handler");
     CrashReporter::Extras extras = DeviceDetails();
-    reporter.Note("Package extra data");
+    reporter.Note(CrashReporter::NoteLevel::Info, "Package extra data");
     return extras;
 }
 

@@ -49,8 +49,9 @@ void DebugLog::FixedUpdate()
 {
     if (m_config.isUdpLog || ++m_ticksSinceWrite < TicksPerWrite)
         return;
-    m_ticksSinceWrite = 0;
-    Flush();
+    // After a failed write the next tick tries again, with what has come since.
+    if (Flush())
+        m_ticksSinceWrite = 0;
 }
 
 void DebugLog::OnEnable()
@@ -80,23 +81,22 @@ void DebugLog::ReceivedLog(const QString& condition, const QString& stacktrace, 
                    << "stacktrace(堆栈跟踪信息):" + stacktrace;
 }
 
-void DebugLog::Flush()
+bool DebugLog::Flush()
 {
     QStringList lines;
     {
         const std::lock_guard lock(m_queueMutex);
         lines.swap(m_receiveQueue);
     }
-    if (!lines.isEmpty())
-        WriteLogToFile(lines);
+    return lines.isEmpty() || WriteLogToFile(lines);
 }
 
-void DebugLog::WriteLogToFile(const QStringList& lines) const
+bool DebugLog::WriteLogToFile(const QStringList& lines) const
 {
     // A failure is not logged: that would only queue another line for the same file.
     QFile file(m_logFilePath);
-    if (file.open(QIODevice::Append))
-        file.write((lines.join('\n') + '\n').toUtf8());
+    const QByteArray text = (lines.join('\n') + '\n').toUtf8();
+    return file.open(QIODevice::Append) && file.write(text) == text.size() && file.flush();
 }
 
 void DebugLog::SendMsg(int type, const QString& condition, const QString& stacktrace) const

@@ -21,7 +21,8 @@ public:
 
     void SendMsg(int type, const QString& condition, const QString& stacktrace) const;
     void SendMsg(const QString& text) const;
-    void WriteLogToFile(const QStringList& lines) const;
+    /// Whether all of them were written.
+    bool WriteLogToFile(const QStringList& lines) const;
 
     /// Uploads the running app's log, once that has begun.
     static void UploadLogFile();
@@ -38,7 +39,7 @@ protected:
 
 private:
     void ReceivedLog(const QString& condition, const QString& stacktrace, LogType type);
-    void Flush();
+    bool Flush();
 
     static inline Event<> s_uploadEvent;
 

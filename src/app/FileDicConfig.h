@@ -17,6 +17,8 @@ public:
     explicit FileDicConfig(const QString& dataDirectory);
 
     static QString Extension(ProgramKind kind) { return kind == ProgramKind::Block ? ".vad" : ".mad"; }
+    static QString _blcokExtension() { return Extension(ProgramKind::Block); }
+    static QString _manualExtension() { return Extension(ProgramKind::Manual); }
 
     QString GetFilePath(ProgramKind kind, const QString& key) const;
     const Entries& GetFileDicWithActionType(ProgramKind kind) const;

@@ -23,7 +23,11 @@ LanguageTypeEnum FirstRunLanguage(const QLocale& locale)
     case QLocale::Spanish:
         return Spanish;
     case QLocale::Chinese:
-        return locale.script() == QLocale::TraditionalHanScript ? Traditional_Chinese : Simplified_Chinese;
+        if (locale.script() == QLocale::SimplifiedHanScript)
+            return Simplified_Chinese;
+        if (locale.script() == QLocale::TraditionalHanScript)
+            return Traditional_Chinese;
+        return English;
     default:
         return English;
     }

@@ -18,8 +18,10 @@ public:
     virtual ~CrashReporter() = default;
 
     virtual void Start(Settings settings) = 0;
+    enum class NoteLevel { Plain, Info };
+
     /// Adds a line to the reporter's own log, which is apart from the app's.
-    virtual void Note(const QString& line) = 0;
+    virtual void Note(NoteLevel level, const QString& line) = 0;
 };
 
 } // namespace vorn

@@ -1,6 +1,7 @@
 #include "app/DebugLog.h"
 #include "engine/FrameLoop.h"
 #include "records/FileHelper.h"
+#include "support/FileSizeLimit.h"
 #include "support/LogSpy.h"
 
 #include <QTemporaryDir>
@@ -67,6 +68,20 @@ TEST_F(LogFile, IsAppendedToOnEveryFiftyFirstTick)
         ASSERT_TRUE(FileHelper::isExists(capture.LogFilePath()));
         EXPECT_EQ(written(), groups);
     }
+}
+
+TEST_F(LogFile, AFailedWriteIsTriedAgainOnTheNextTick)
+{
+    Log::Warning("lost");
+    {
+        const FileSizeLimit full(0);
+        Tick(51);
+    }
+    Log::Warning("kept");
+    Tick(1);
+    const QByteArray text = FileHelper::GetFileBytes(capture.LogFilePath()).value_or("");
+    EXPECT_TRUE(text.startsWith("LogType(消息类型):Warning\ncondition(状况):kept\n")) << text.data();
+    EXPECT_FALSE(text.contains("lost"));
 }
 
 TEST_F(LogFile, IsUploadedAsAForm)

@@ -1,3 +1,4 @@
+#include "app/AppConfig.h"
 #include "app/FileDicConfig.h"
 #include "app/PersistentManager.h"
 #include "engine/Clock.h"
@@ -57,6 +58,63 @@ TEST_F(Stores, OnlyANewInstallFollowsTheSystemsLanguage)
         Reopen(QLocale::Korean);
         EXPECT_EQ(settings->AppSetting.m_languageTypeEnum, language) << locale;
     }
+}
+
+TEST_F(Stores, ANewInstallWritesItsDefaults)
+{
+    for (const char* name : {"AppSetting.json", "ControlData.json", "GameSaveData.json"})
+        ASSERT_TRUE(FileHelper::DelFile(directory.filePath(name)));
+    Reopen(QLocale::French);
+    const auto text = [&](const char* name) { return GetFileBytes(directory.filePath(name)).value_or(""); };
+    EXPECT_EQ(text("AppSetting.json"), R"({
+  "AppVersion": ")" + AppConfig::AppVersion().toUtf8() +
+                                           R"(",
+  "isFirst": true,
+  "isBgm": true,
+  "AgreePolicy": false,
+  "m_languageTypeEnum": 8,
+  "CompleteGuide": false,
+  "isCompleteControlTutorial": false,
+  "PlayClickAudio": true,
+  "isFirstManual": true,
+  "isFirstManualGame": true
+})");
+    EXPECT_EQ(text("ControlData.json"), R"({
+  "LandLeft": 20,
+  "LandRight": 30,
+  "SkyLeft": 41,
+  "SkyRight": 51
+})");
+    const QByteArray firstMission = R"([
+    {
+      "Index": 0,
+      "IsDone": false,
+      "AudioKeyNames": null,
+      "DoneUseTime": 0,
+      "Username": null
+    }
+  ])";
+    EXPECT_EQ(text("GameSaveData.json"),
+              "{\n  \"ManualGameSave\": " + firstMission + ",\n  \"BlockGameSave\": " + firstMission + "\n}");
+    EXPECT_EQ(text("FileDicConfig.txt"), "{\n  \"BlockFileDic\": {},\n  \"ManualFileDic\": {}\n}");
+    EXPECT_TRUE(QFileInfo(directory.filePath("block")).isDir() && QFileInfo(directory.filePath("manual")).isDir());
+}
+
+TEST_F(Stores, AProgramWhoseFileWentIsDroppedFromTheIndex)
+{
+    ASSERT_TRUE(programs->AddBlockFile("blocks", "", ActionType::Rack));
+    ASSERT_TRUE(programs->AddManualFile("poses", "Wave", ActionType::Land));
+    ASSERT_TRUE(FileHelper::DelFile(programs->GetBlockFilePath(firstKey)));
+    Reopen();
+    EXPECT_EQ(GetFileBytes(directory.filePath("FileDicConfig.txt")), R"({
+  "BlockFileDic": {},
+  "ManualFileDic": {
+    "2026_03_09_14_05_31": {
+      "fileName": "Wave",
+      "actionType": 1
+    }
+  }
+})");
 }
 
 TEST_F(Stores, DamagedSettingsAreSetAsideAndMissingListsAreMadeUp)

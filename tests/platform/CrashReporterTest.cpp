@@ -27,7 +27,7 @@ protected:
     void Start(BackwardCrashReporter& target)
     {
         target.Start({"0123456789", [&target] {
-                          target.Note("asked for extras");
+                          target.Note(CrashReporter::NoteLevel::Info, "asked for extras");
                           return CrashReporter::Extras{{"first", "1"}, {"second", "2"}};
                       }});
     }
@@ -46,7 +46,7 @@ protected:
     static auto IsReportOf(const std::string& reason)
     {
         return AllOf(HasSubstr("App id: 0123456789"), HasSubstr(reason), HasSubstr("first: 1\nsecond: 2"),
-                     HasSubstr("asked for extras"));
+                     HasSubstr("Info: asked for extras"));
     }
 
     QTemporaryDir directory;

@@ -2,6 +2,7 @@
 
 #include "app/ui/TipManager.h"
 #include "app/web/NetHelper.h"
+#include "app/web/NetUrl.h"
 #include "app/web/WebService.h"
 #include "engine/Log.h"
 #include "engine/RoutineHost.h"
@@ -58,7 +59,7 @@ void DownCenterItemDetailTipPanel::DownloadBtnCliked()
 
 Routine DownCenterItemDetailTipPanel::PlayPreview(Tip tip)
 {
-    const QString url = co_await WebService::RequestVideoUrl(tip->m_actionModel.video_oss_id);
+    const QString url = co_await WebService::RequestVideoUrl(NetUrl::ActionVideoUrl(), tip->m_actionModel.video_oss_id);
     if (!IsOpen(tip))
         co_return;
     // Once a download has begun the player is hidden, and must not be heard either.

@@ -19,7 +19,7 @@ Task<QString> RequestTeachingVideoUrl(QString type)
     const QString id = AsText(Member(videos.front(), "video_oss_id"));
     if (id.isEmpty())
         co_return QString();
-    co_return co_await WebService::RequestVideoUrl(id);
+    co_return co_await WebService::RequestVideoUrl(NetUrl::GetVideoUrl(), id);
 }
 
 } // namespace

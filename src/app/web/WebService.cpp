@@ -68,14 +68,14 @@ Task<QString> RequestFileUrl(QString ossId, QString modular)
     co_return AsText(content);
 }
 
-Task<QString> RequestVideoUrl(QString ossId)
+Task<QString> RequestVideoUrl(QString url, QString ossId)
 {
     const Json body = WithSerial({{"oss_id", ossId}});
-    const Json content = co_await RequestContent(NetUrl::GetVideoUrl(), body);
-    const QString url = AsText(Member(content, "video_url"));
+    const Json content = co_await RequestContent(url, body);
+    const QString videoUrl = AsText(Member(content, "video_url"));
     // The player would also open a path, and the service has no business naming the user's files.
-    const QString scheme = QUrl(url).scheme();
-    co_return scheme == "http" || scheme == "https" ? url : QString();
+    const QString scheme = QUrl(videoUrl).scheme();
+    co_return scheme == "http" || scheme == "https" ? videoUrl : QString();
 }
 
 } // namespace WebService

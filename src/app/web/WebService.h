@@ -47,7 +47,8 @@ Task<Json> RequestContent(QString url, Json body);
 
 /// The download address of a stored file or a video. Empty on any failure.
 Task<QString> RequestFileUrl(QString ossId, QString modular);
-Task<QString> RequestVideoUrl(QString ossId);
+/// `url` is that of the screen that asks: `NetUrl::ActionVideoUrl` or `NetUrl::GetVideoUrl`.
+Task<QString> RequestVideoUrl(QString url, QString ossId);
 
 } // namespace WebService
 } // namespace vorn

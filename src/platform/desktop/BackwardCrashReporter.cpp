@@ -32,10 +32,10 @@ void BackwardCrashReporter::Start(Settings settings)
     m_firstExtrasTimer.start(FirstExtrasDelay);
 }
 
-void BackwardCrashReporter::Note(const QString& line)
+void BackwardCrashReporter::Note(NoteLevel level, const QString& line)
 {
     const std::lock_guard lock(m_mutex);
-    m_notes << line;
+    m_notes << (level == NoteLevel::Info ? "Info: " + line : line);
     if (m_notes.size() > KeptNotes)
         m_notes.removeFirst();
 }

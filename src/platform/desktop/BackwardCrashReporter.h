@@ -20,7 +20,7 @@ public:
     explicit BackwardCrashReporter(const QString& dataDirectory);
 
     void Start(Settings settings) override;
-    void Note(const QString& line) override;
+    void Note(NoteLevel level, const QString& line) override;
 
 private:
     enum class Kind { Crash, Error };

@@ -108,7 +108,12 @@ Routine FeedbackPage::Upload(QPointer<FeedbackTile> tile, QByteArray jpeg)
     if (const std::optional<QString> serial = WebService::SerialNumber())
         fields.emplace_back("sn", *serial);
     const NetHelper::Reply body = co_await NetHelper::UploadImgRequest(NetUrl::SendFeedBackUrl(), fields, jpeg);
-    Log::Info("上传图片返回 ： " + QString::fromUtf8(body.value_or("")));
+    // A picture that could not be sent is simply left out of the message.
+    if (!body)
+        co_return;
+    Log::Info("上传图片返回 ： " + QString::fromUtf8(*body));
+    if (body->isEmpty())
+        co_return;
     const std::optional<ServiceReply> reply = ServiceReply::Read(body);
     if (!reply || !reply->IsSuccess())
         co_return;
