@@ -188,6 +188,7 @@ TEST_F(RecordingJourney, ACameraThatFailsToRestartLeavesNoWaitingOverlay)
 
     Tap("m_start_btn");
     Advance(1);
+    EXPECT_FALSE(IsShown("m_stop_btn")) << "it looked as if it were recording";
     EXPECT_THAT(Videos(data), IsEmpty());
 }
 
