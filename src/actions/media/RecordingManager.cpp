@@ -157,9 +157,10 @@ Routine RecordingManager::RecordAndPressed(DoneCallback returnAction, ProgressCa
         co_return;
 
     OpenWriter();
-    CommitFrame(0);
+    m_frameTimestamp = Mp4Writer::Timestamp::zero();
     m_audioDevice->Start(
         [this](std::span<const float> samples) { m_recorder->CommitSamples(samples, m_frameTimestamp); });
+    CommitFrame(0);
 
     const double startTime = Clock::Now();
     float duration = 0;
