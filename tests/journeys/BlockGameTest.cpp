@@ -3,6 +3,9 @@
 #include "app/ui/TipManager.h"
 #include "app/ui/UIManager.h"
 #include "blocks/WorkspaceFixture.h"
+#include "blocks/editor/BlockPanel.h"
+#include "blocks/editor/GetValueOnSliderScript.h"
+#include "blocks/workspace/ProgramLoader.h"
 #include "harness/BlockMissions.h"
 #include "link/ActionData.h"
 #include "link/ActionUploader.h"
@@ -10,6 +13,7 @@
 #include "manual/missions/MissionProgress.h"
 #include "manual/missions/PassedMissonTipPanel.h"
 #include "manual/programs/RenamePanel.h"
+#include "records/JsonHelper.h"
 
 namespace vorn {
 namespace {
@@ -53,6 +57,50 @@ struct BlockGameTest : testing::Test, AppRig {
         EXPECT_EQ(static_cast<AudioTipPanel*>(TipManager::Instance().ShowAudioTipPlanel({}, {}))->UnlockedCount(), 30);
     }
 };
+
+TEST_F(BlockGameTest, TheAnglePickerKeepsToTheGamesOwnJointLimits)
+{
+    using enum RobotJointType;
+    const struct {
+        RobotJointType joint;
+        const char* name;
+        ValueRange inEditor;
+        ValueRange inGame;
+    } rows[] = {
+        {Joint12, "Left shoulder", {-170, 40}, {-160, 30}},  {Joint15, "Left forearm", {0, 85}, {0, 75}},
+        {Joint16, "Right shoulder", {-40, 170}, {-30, 160}}, {Joint19, "Right forearm", {-85, 0}, {-75, 0}},
+        {Joint13, "Left arm", {-70, 15}, {-70, 15}},         {Joint22, "Head", {-10, 10}, {-10, 10}},
+    };
+    const auto picked = [&](BlockScreen& screen, RobotJointType joint) {
+        const SaveVisualEditorDatas program{
+            .startBmSaveData = {{{.Id = 0}, {1}}},
+            .ActionBmSaveData = {{{.Id = 1, .ParentBlockId = 0}, "40", "5", {2}}},
+            .ActionChildBmSaveData = {{{.Id = 2, .ParentBlockId = 1}, joint, "0"}},
+        };
+        EXPECT_TRUE(LoadProgram(screen.GetWorkspace(), JsonHelper::ToJson(program)));
+        screen.Canvas().ValueButtonPressed.Raise(*screen.GetWorkspace().AllBlockUI().at(2),
+                                                 VisualViewBase::Value::Angle);
+        GetValueOnSliderScript* picker = nullptr;
+        for (auto* opened : TipManager::Instance().findChildren<GetValueOnSliderScript*>())
+            picker = opened->IsDestroyed() ? picker : opened;
+        if (!picker)
+            return std::pair{ValueRange{}, QString()};
+        const std::pair shown{ValueRange{picker->Minimum(), picker->Maximum()}, picker->Title()};
+        picker->BtnClick("CancelButton");
+        return shown;
+    };
+
+    OpenBlockMission(*this, Mission(0));
+    for (const auto& row : rows)
+        EXPECT_EQ(picked(BlockGame(), row.joint), std::pair(row.inGame, QString(row.name))) << row.name;
+    UIManager::Instance().ClosePanel();
+    UIManager::Instance().ShowPanel(UIPanel::BlockPanel);
+    ASSERT_TRUE(AdvanceUntil([] { return !IsWaiting(); }));
+    for (const auto& row : rows)
+        EXPECT_EQ(picked(UIManager::Instance().GetPanel<BlockPanel>(), row.joint),
+                  std::pair(row.inEditor, QString(row.name)))
+            << row.name;
+}
 
 TEST_F(BlockGameTest, AllMissionsAreWonAndTheirSoundsStayUnlocked)
 {

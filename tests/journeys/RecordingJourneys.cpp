@@ -179,7 +179,7 @@ TEST_F(RecordingJourney, ACameraThatFailsToRestartLeavesNoWaitingOverlay)
 {
     Open();
     Record(0.5);
-    camera.canCameraStart = false;
+    camera.isCameraWorking = false;
     Tap(Reshoot);
     EXPECT_TRUE(IsWaiting());
     Advance(0.5);
@@ -188,7 +188,41 @@ TEST_F(RecordingJourney, ACameraThatFailsToRestartLeavesNoWaitingOverlay)
 
     Tap("m_start_btn");
     Advance(1);
+    EXPECT_FALSE(IsShown("m_stop_btn")) << "it looked as if it were recording";
     EXPECT_THAT(Videos(data), IsEmpty());
+}
+
+TEST_F(RecordingJourney, ADeviceThatStopsIsToldAndWhatWasFilmedIsKept)
+{
+    Open();
+    Tap("m_start_btn");
+    Advance(0.2 + 1.5);
+    toasts.clear();
+    camera.isMicrophoneWorking = false;
+    Advance(1);
+    EXPECT_THAT(toasts, ElementsAre("The microphone isn’t working, so the video is being recorded without sound."));
+
+    camera.isCameraWorking = false;
+    ASSERT_TRUE(RunUntil([this] { return IsShown(Question); }));
+    Advance(0.3);
+    SaveAndExpect("Video saved");
+    const VideoProbe video(album.filePath(Videos(album).value(0)));
+    EXPECT_NEAR(video.Duration("v"), 2.5, 0.1);
+    EXPECT_NEAR(video.Duration("a"), 2.5, 0.1);
+    EXPECT_THAT(video.Beeps(), AllOf(Not(IsEmpty()), Each(Lt(1.6))));
+    EXPECT_TRUE(IsShown("TEXT_CameraFailed"));
+    EXPECT_FALSE(IsWaiting());
+
+    // And while only the preview runs.
+    camera.isCameraWorking = true;
+    Tap("NavBarPanel/BackBtn");
+    Tap("CameraBtn");
+    Advance(1);
+    ASSERT_TRUE(IsLive());
+    camera.isCameraWorking = false;
+    Advance(0.1);
+    EXPECT_TRUE(IsShown("TEXT_CameraFailed"));
+    EXPECT_FALSE(camera.IsCameraRunning());
 }
 
 TEST_F(RecordingJourney, TheCameraWaitsForItsPermissionsAndNeverStartsBehindAClosedScreen)
@@ -281,10 +315,10 @@ TEST_F(ScreenGallery, Recording)
             Inspect(QString("record-%1-running").arg(name));
             GoHome();
         }
-        world.capture->canCameraStart = false;
+        world.capture->isCameraWorking = false;
         OpenRecorderOver(*this, UIPanel::ControlPanel);
         Inspect("record-failed");
-        world.capture->canCameraStart = true;
+        world.capture->isCameraWorking = true;
     });
 }
 

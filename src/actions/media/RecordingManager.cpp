@@ -3,6 +3,7 @@
 #include "actions/media/CapturePermissions.h"
 #include "actions/media/Color32Tool.h"
 #include "app/App.h"
+#include "app/ui/TipManager.h"
 #include "engine/Log.h"
 #include "link/LinkUi.h"
 #include "records/FileHelper.h"
@@ -88,10 +89,29 @@ void RecordingManager::Abandon()
 
 void RecordingManager::FixedUpdate()
 {
-    if (!m_cameraDevice || !m_cameraDevice->IsRunning())
+    if (!m_cameraDevice)
         return;
+    if (!m_cameraDevice->IsRunning()) {
+        // The picture is let go of before the camera is stopped, so a camera that stops under it has failed.
+        if (m_cameraTexture)
+            LoseCamera();
+        return;
+    }
     m_isReversal = App::Devices().capture->Orientation() != m_cameraInitOrientation;
     OrientationChange.Raise(m_isReversal);
+}
+
+void RecordingManager::LoseCamera()
+{
+    if (m_recording.IsRunning()) {
+        // The recording keeps what it has, and ends on its last picture.
+        if (std::exchange(m_onRecording, false))
+            Log::Error("The camera stopped while recording");
+        return;
+    }
+    Log::Error("The camera stopped");
+    m_cameraTexture.reset();
+    m_tResult(nullptr);
 }
 
 Routine RecordingManager::GetRecordDevices()
@@ -137,14 +157,20 @@ Routine RecordingManager::RecordAndPressed(DoneCallback returnAction, ProgressCa
         co_return;
 
     OpenWriter();
-    CommitFrame(0);
+    m_frameTimestamp = Mp4Writer::Timestamp::zero();
     m_audioDevice->Start(
         [this](std::span<const float> samples) { m_recorder->CommitSamples(samples, m_frameTimestamp); });
+    CommitFrame(0);
 
     const double startTime = Clock::Now();
     float duration = 0;
-    for (;;) {
+    for (bool isHeard = true;;) {
         co_await EndOfFrame();
+        if (isHeard && !m_audioDevice->IsRunning()) {
+            isHeard = false;
+            Log::Error("The microphone stopped");
+            Toast("TEXT_MicrophoneFailed");
+        }
         const double elapsed = Clock::Now() - startTime;
         if (m_onRecording)
             duration = static_cast<float>(elapsed);

@@ -55,6 +55,7 @@ private:
     void OpenWriter();
     void CommitFrame(double elapsed);
     void Abandon();
+    void LoseCamera();
 
     std::unique_ptr<Mp4Writer> m_recorder;
     std::shared_ptr<Microphone> m_audioDevice;

@@ -27,8 +27,9 @@ BlockScreenView {
         id: recordTrans
         objectName: "BlockRecordTrans"
         anchors.right: parent.right
-        width: height * 16 / 9
-        height: Math.min(buttons.y - 16, 330)
+        // In a narrow window it stays clear of the start block and its empty slot.
+        width: Math.min(Math.min(buttons.y - 16, 330) * 16 / 9, root.width * 0.28)
+        height: width * 9 / 16
     }
 
     IconButton {

@@ -118,7 +118,7 @@ void BlockScreen::OpenValuePicker(VisualViewBase& view, Value value, const QStri
     else if (auto* loop = qobject_cast<LoopBlockUI*>(&view))
         open(LoopBlockUI::LoopRange, loop->LoopTimes(), "TEXT_BGP_Loop", ResultTo(loop, &LoopBlockUI::SetLoopValue));
     else if (auto* joint = qobject_cast<ActionBlockChildUI*>(&view))
-        open(AngleRange(joint->CurrentJoint()), joint->MoveValue(), joint->Key(),
+        open(AllJointRange(joint->CurrentJoint()), joint->MoveValue(), joint->Key(),
              ResultTo(joint, &ActionBlockChildUI::SetAngle));
 }
 

@@ -46,7 +46,8 @@ protected:
     virtual void OnPlayDone();
     /// A value button has been tapped. By default its picker opens without a hint.
     virtual void EditValue(VisualViewBase& view, Value value);
-    virtual ValueRange AngleRange(RobotJointType joint) const { return JointRange(joint); }
+    /// What the angle picker offers for the joint.
+    virtual ValueRange AllJointRange(RobotJointType joint) const { return JointRange(joint); }
 
     void OpenValuePicker(VisualViewBase& view, Value value, const QString& tips = {});
     void OpenBagPicker(ActionBlockChildUI& joint, std::optional<Bytes> target = {});

@@ -113,7 +113,7 @@ void BlockGamePanel::EditValue(VisualViewBase& view, Value value)
     OpenValuePicker(view, value, hint);
 }
 
-ValueRange BlockGamePanel::AngleRange(RobotJointType joint) const
+ValueRange BlockGamePanel::AllJointRange(RobotJointType joint) const
 {
     // Shoulders and forearms stop short of where the editor lets them go.
     switch (joint) {

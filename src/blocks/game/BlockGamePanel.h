@@ -45,7 +45,7 @@ private:
 
     static void SetUpNavBar();
     void EditValue(VisualViewBase& view, Value value) override;
-    ValueRange AngleRange(RobotJointType joint) const override;
+    ValueRange AllJointRange(RobotJointType joint) const override;
     void AudioBtnEvent();
     void OpenGameDonePlane();
     Routine TeachingTipCheck();

@@ -17,6 +17,18 @@ void QtMicrophone::Start(SampleHandler onSamples)
         m_unread += stream->readAll();
         onSamples(TakeSamples());
     });
+    // A device that is pulled out or taken away stops with an error.
+    QAudioSource* source = m_source.get();
+    QObject::connect(source, &QAudioSource::stateChanged, source, [this, source, stream](QAudio::State state) {
+        // Stopping may report too, while the source is being destroyed.
+        if (m_source.get() != source || state != QAudio::StoppedState || source->error() == QAudio::NoError)
+            return;
+        Log::Error("The microphone " + m_device.description() + " stopped");
+        // Not deleted here, since it is still sending the signal. From now on it calls nothing of this.
+        source->disconnect();
+        QObject::disconnect(stream, nullptr, source, nullptr);
+        m_source.release()->deleteLater();
+    });
 }
 
 std::vector<float> QtMicrophone::TakeSamples()

@@ -33,7 +33,7 @@ private:
     Routine Film(StartCallback onStarted)
     {
         co_await Seconds(CameraStartSeconds);
-        if (!m_world.canCameraStart) {
+        if (!m_world.isCameraWorking) {
             onStarted(nullptr);
             co_return;
         }
@@ -47,6 +47,8 @@ private:
         onStarted(texture);
         for (qint64 shown = frameNumber();;) {
             co_await NextFrame();
+            if (!m_world.isCameraWorking)
+                co_return;
             if (std::exchange(shown, frameNumber()) != frameNumber())
                 texture->SetImage(shoot());
         }
@@ -60,10 +62,13 @@ private:
 
 class SimMicrophone : public Microphone {
 public:
+    explicit SimMicrophone(const SimCapture& world) : m_world(world) {}
+
     void Start(SampleHandler onSamples) override
     {
         Stop();
-        m_listening = m_routines.Start(Listen(std::move(onSamples)));
+        if (m_world.isMicrophoneWorking)
+            m_listening = m_routines.Start(Listen(std::move(onSamples)));
     }
     void Stop() override { m_listening.Stop(); }
     bool IsRunning() const override { return m_listening.IsRunning(); }
@@ -71,12 +76,14 @@ public:
     int ChannelCount() const override { return SimCapture::ChannelCount; }
 
 private:
-    static Routine Listen(SampleHandler onSamples)
+    Routine Listen(SampleHandler onSamples)
     {
         const auto now = [] { return qRound64(Clock::Now() * SimCapture::SampleRate); };
         std::vector<float> samples;
         for (qint64 position = now();; samples.clear()) {
             co_await NextFrame();
+            if (!m_world.isMicrophoneWorking)
+                co_return;
             for (const qint64 end = now(); position < end; ++position) {
                 const double time = static_cast<double>(position) / SimCapture::SampleRate;
                 const double value =
@@ -88,6 +95,7 @@ private:
         }
     }
 
+    const SimCapture& m_world;
     RoutineHandle m_listening;
     RoutineOwner m_routines;
 };
@@ -119,7 +127,7 @@ CaptureDevices::List<Microphone> SimCapture::Microphones()
 {
     if (listError)
         return *listError;
-    return TheOne<SimMicrophone>(m_microphone);
+    return TheOne<SimMicrophone>(m_microphone, *this);
 }
 
 bool SimCapture::IsCameraRunning() const

@@ -29,7 +29,9 @@ public:
     ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;
     PermissionScheme permissions = PermissionScheme::None;
     bool hasCamera = true;
-    bool canCameraStart = true;
+    /// While false, a device doesn't start, and a running one stops at the next frame, as one that fails does.
+    bool isCameraWorking = true;
+    bool isMicrophoneWorking = true;
     /// Makes both lists fail.
     std::optional<QString> listError;
 

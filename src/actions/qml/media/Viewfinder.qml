@@ -109,6 +109,7 @@ Card {
         width: Math.max(implicitWidth, stop.implicitWidth)
         height: Theme.minTouch
         visible: !root.screen.showsStop
+        enabled: !root.screen.hasCameraFailed
         primary: true
         iconName: "fiber_manual_record"
         onClicked: root.screen.StartRecord()
