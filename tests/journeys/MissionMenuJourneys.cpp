@@ -13,6 +13,9 @@ namespace {
 using enum ProgramKind;
 using MissionCatalogue::Missions;
 
+constexpr auto TopListPath = "/server/gameserver/query/game/rank";
+constexpr auto OwnRankPath = "/server/gameserver/query/my/rank";
+
 void OpenCarousel(Journey& journey, const QString& button)
 {
     UIManager::Instance().ShowPanel(UIPanel::ChooseGamePanel);
@@ -127,11 +130,27 @@ TEST_F(MissionMenus, AllCanBePassedWithoutTheService)
     EXPECT_EQ(MissionProgress::Grades(Manual).size(), 1u);
 }
 
+TEST_F(MissionMenus, TheLeaderboardSaysWhetherItIsEmptyOrCouldNotBeHad)
+{
+    service.SetReply(TopListPath, 200, R"({"code":2000,"msg":"success","data":{"content":[]}})");
+    TipManager::Instance().ShowGetRankTipPanel("MM0", 0, Manual);
+    EXPECT_FALSE(IsShown("empty"));
+    AwaitService(*this);
+    EXPECT_TRUE(IsShown("empty") && !IsShown("failed"));
+    Tap("CloseBtn");
+
+    service.ClearReply(TopListPath);
+    service.SetDown(true);
+    TipManager::Instance().ShowGetRankTipPanel("MM0", 0, Manual);
+    AwaitService(*this);
+    EXPECT_TRUE(IsShown("failed") && !IsShown("empty"));
+}
+
 TEST_F(MissionMenus, AReplyForAClosedPopupOnlyEndsTheWaiting)
 {
     TipManager::Instance().ShowGetRankTipPanel("MM0", 0, Manual)->Close();
     AwaitService(*this);
-    EXPECT_TRUE(service.Requests("/server/gameserver/query/my/rank").empty());
+    EXPECT_TRUE(service.Requests(OwnRankPath).empty());
     TipManager::Instance().ShowPassedMissionTipPanel(Missions(Manual)[0], 1000, Manual)->Close();
     AwaitService(*this);
 }
@@ -175,6 +194,15 @@ TEST_F(ScreenGallery, MissionMenus)
         AwaitService(*this);
         Inspect("missions-leaderboard");
         Tap("CloseBtn");
+        // A board that nobody has entered yet.
+        service.SetReply(TopListPath, 200, R"({"code":2000,"data":{"content":[]}})");
+        service.SetReply(OwnRankPath, 200, R"({"code":2000,"data":{"ranking":1}})");
+        TipManager::Instance().ShowGetRankTipPanel("BM0", 0, Block);
+        AwaitService(*this);
+        Inspect("missions-leaderboard-empty");
+        Tap("CloseBtn");
+        service.ClearReply(TopListPath);
+        service.ClearReply(OwnRankPath);
         TipManager::Instance().ShowPassedAllMissionTipPanel();
         Inspect("missions-all-passed");
         Tap("confirmBtn");

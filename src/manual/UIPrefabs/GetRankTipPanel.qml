@@ -26,6 +26,7 @@ DialogFrame {
         T.ScrollIndicator.vertical: ScrollMark {}
 
         EmptyState { objectName: "failed"; anchors.centerIn: parent; visible: root.panel.failed; picture: "no-signal.svg"; key: "TEXT_LoadFailed" }
+        EmptyState { objectName: "empty"; anchors.centerIn: parent; visible: root.panel.hasTopList && root.panel.rows.count === 0; picture: "robot-point.png"; key: "TEXT_GRTP_Empty" }
     }
     RankRow { objectName: "ownRow"; Layout.fillWidth: true; row: root.panel.ownRow; own: true }
 }

@@ -38,6 +38,7 @@ Routine GetRankTipPanel::RequestTopList(QPointer<GetRankTipPanel> self)
     if (!self)
         co_return;
     self->SetFailed(!Leaderboard::Accept(reply));
+    self->SetHasTopList(!self->Failed());
     if (self->Failed() || !reply->Content().is_array())
         co_return;
     for (const Json& entry : reply->Content()) {

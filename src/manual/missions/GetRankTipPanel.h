@@ -19,6 +19,8 @@ class GetRankTipPanel : public vorn::Overlay {
     VORN_PROPERTY(QString, gameKeyName, GameKeyName, {})
     /// The top list could not be had.
     VORN_PROPERTY(bool, failed, Failed, false)
+    /// The top list has come, though it may be empty.
+    VORN_PROPERTY(bool, hasTopList, HasTopList, false)
 
 public:
     using Overlay::Overlay;

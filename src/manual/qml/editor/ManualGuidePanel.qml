@@ -13,7 +13,7 @@ DialogFrame {
     cardWidth: 980
 
     Picture { Layout.fillWidth: true; Layout.preferredHeight: 220; name: "tile-pose.svg" }
-    Paragraph { Layout.fillWidth: true; key: "TEXT_MGP_Desc"; horizontalAlignment: Text.AlignHCenter }
+    Paragraph { objectName: "DescText"; Layout.fillWidth: true; key: "TEXT_MGP_Desc"; horizontalAlignment: Text.AlignHCenter }
     ButtonRow {
         DialogButton { objectName: "StartBtn"; primary: true; key: "TEXT_CUSTOM_START"; onClicked: root.startClicked() }
     }

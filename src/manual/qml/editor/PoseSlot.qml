@@ -23,7 +23,7 @@ Pressable {
     contentItem: Item {
         ImageView { id: thumbnail; objectName: "saveAndShowImg"; anchors.fill: parent; anchors.margins: 6; image: root.row.thumbnail }
         Icon {
-            objectName: root.row.hasCue ? "TipPlane" : "AddImg"
+            objectName: root.row.isLock ? "LockedIcon" : root.row.hasCue ? "TipPlane" : "AddImg"
             anchors.centerIn: parent
             visible: thumbnail.empty
             name: root.row.isLock ? "lock" : root.row.isHaveData ? "accessibility_new" : root.row.hasCue ? "touch_app" : "add"
