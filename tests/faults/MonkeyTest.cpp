@@ -68,12 +68,14 @@ protected:
         else if (dice < 4)
             service.SetDown(true);
         else if (dice < 5)
-            MisshapeReplies(R"({"code":2000,"data":{"content":[1]}})");
+            service.SetStalled(true);
         else if (dice < 6)
+            MisshapeReplies(R"({"code":2000,"data":{"content":[1]}})");
+        else if (dice < 7)
             robot.faults = {.latency = 0.7, .chunkSize = 5, .framesToCorrupt = 2};
-        else if (dice < 16)
+        else if (dice < 17)
             BabbleOnce();
-        else if (dice < 30)
+        else if (dice < 31)
             EndFaults();
     }
 };
