@@ -13,7 +13,7 @@ Item {
     required property Item screen
 
     readonly property Item source: itemAt(fingers.fromBlock, fingers.fromName)
-    readonly property Item target: itemAt(fingers.toBlock, fingers.toName)
+    readonly property Item target: slotOf(itemAt(fingers.toBlock, fingers.toName))
     readonly property point from: centreOf(source, beat)
     readonly property point to: centreOf(target, beat)
     // Runs from 0 to 1 over and over while a finger shows.
@@ -33,6 +33,12 @@ Item {
     function itemAt(block: VisualViewBase, name: string): Item {
         const within = block ? workspace.ItemOf(block) : name ? screen : null
         return within && name ? named(within, name) : within
+    }
+
+    // An empty start block is pointed to where the block will lie, which leaves its name readable.
+    function slotOf(item: Item): Item {
+        const slot = item ? named(item, "DropSlot") : null
+        return slot && slot.visible ? slot : item
     }
 
     // Taken anew with every `moment`, as nothing tells when an item's ancestors move. A place that has been slid out
