@@ -35,7 +35,7 @@ Item {
         return within && name ? named(within, name) : within
     }
 
-    // An empty start block is pointed to where the block will lie, which leaves its name readable.
+    // An empty container is pointed to where the block will lie, which leaves its head readable.
     function slotOf(item: Item): Item {
         const slot = item ? named(item, "DropSlot") : null
         return slot && slot.visible ? slot : item
