@@ -193,8 +193,8 @@ TEST_P(BlockJourney, AnOpenDurationPanelHoldsItsBlock)
     auto& command = static_cast<SingleCommandUI&>(hands.Screen().GetWorkspace().CreatBlockUI(
         std::make_unique<SingleCommandUI>(SingleCommandType::MoveForward, true)));
     hands.Tap(hands.On(command, Value::Duration));
-    Tap("SubBtn");
-    Tap("AddBtn");
+    Tap("SliderValueSubBtn");
+    Tap("SliderValueAddBtn");
     EXPECT_EQ(command.Duration(), "4");
     hands.Drag(hands.On(command), hands.Under(hands.Start()));
     EXPECT_EQ(command.Position(), QPointF());

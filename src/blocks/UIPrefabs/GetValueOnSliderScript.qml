@@ -26,6 +26,7 @@ DialogFrame {
 
         TargetMark {
             objectName: "TipsObj"
+            textName: "TipContentText"
             anchors.left: parent.right
             anchors.leftMargin: Theme.gap
             anchors.verticalCenter: parent.verticalCenter

@@ -20,8 +20,9 @@ Card {
         height: Theme.minTouch
         horizontalPadding: Theme.smallGap
         selected: host.tabs.chosen === objectName
-        contentColor: selected ? BlockTheme.chosenTab : BlockTheme.otherTab
-        background: ButtonFace { selected: true; visible: tab.selected }
+        contentColor: selected || down ? BlockTheme.chosenTab : BlockTheme.otherTab
+        // The face of the chosen tab shows under a finger too, so that a press is felt at once.
+        background: ButtonFace { selected: true; lit: tab.down; visible: tab.selected || tab.down }
         onClicked: host.TabClick(objectName)
     }
 

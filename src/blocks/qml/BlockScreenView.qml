@@ -39,6 +39,22 @@ PanelView {
                 x: owner ? workspaceView.sheet.x + owner.x : 0
                 y: owner ? workspaceView.sheet.y + owner.y + owner.height : 0
             }
+
+            // Behind the block in the hand, so that it never runs through its labels.
+            BlockShape {
+                objectName: "HintLine"
+                parent: workspaceView.sheet
+                x: workspaceView.hintPosition.x
+                y: workspaceView.hintPosition.y - 5
+                z: workspaceView.hintZ
+                width: workspaceView.hintWidth
+                height: 24
+                visible: kind !== 0
+                kind: workspaceView.hintKind
+                color: BlockTheme.hint
+                edgeColor: BlockTheme.hint
+                blur: 4
+            }
         },
         // Keeps the top bar readable over blocks that have been panned beneath it.
         Rectangle {
@@ -57,19 +73,7 @@ PanelView {
             y: Theme.navBarHeight
             tip: root.host.jointTip
         },
-        CarriedBlock { id: carried; workspace: workspaceView },
-        BlockShape {
-            objectName: "HintLine"
-            x: workspaceView.sheet.x + workspaceView.hintPosition.x
-            y: workspaceView.sheet.y + workspaceView.hintPosition.y - 5
-            width: workspaceView.hintWidth
-            height: 24
-            visible: kind !== 0
-            kind: workspaceView.hintKind
-            color: BlockTheme.hint
-            edgeColor: BlockTheme.hint
-            blur: 4
-        }
+        CarriedBlock { id: carried; workspace: workspaceView }
     ]
 
     Binding { target: root.host.canvas; property: "creatBox"; value: root.paletteColumn }

@@ -9,6 +9,12 @@ RowLayout {
     required property int from
     required property int to
     required property int value
+    // The parts' names, which differ between the screens that use the slider.
+    property string sliderName: "ValueSlider"
+    property string subName: "SubBtn"
+    property string addName: "AddBtn"
+    property string minName: "MinText"
+    property string maxName: "MaxText"
 
     signal moved(int value)
     // With the button's name.
@@ -23,11 +29,11 @@ RowLayout {
 
     spacing: Theme.gap
 
-    StepButton { objectName: "SubBtn"; iconName: "remove"; onClicked: root.stepped(objectName) }
+    StepButton { objectName: root.subName; iconName: "remove"; onClicked: root.stepped(objectName) }
 
     ValueSlider {
         id: slider
-        objectName: "ValueSlider"
+        objectName: root.sliderName
         Layout.fillWidth: true
         Layout.bottomMargin: 30
         from: root.from
@@ -36,9 +42,9 @@ RowLayout {
         stepSize: 1
         onMoved: root.moved(Math.round(value))
 
-        Caption { objectName: "MinText"; y: slider.height; text: root.from; color: Theme.mutedText }
-        Caption { objectName: "MaxText"; y: slider.height; x: slider.width - width; text: root.to; color: Theme.mutedText }
+        Caption { objectName: root.minName; y: slider.height; text: root.from; color: Theme.mutedText }
+        Caption { objectName: root.maxName; y: slider.height; x: slider.width - width; text: root.to; color: Theme.mutedText }
     }
 
-    StepButton { objectName: "AddBtn"; iconName: "add"; onClicked: root.stepped(objectName) }
+    StepButton { objectName: root.addName; iconName: "add"; onClicked: root.stepped(objectName) }
 }

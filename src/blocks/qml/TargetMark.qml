@@ -8,6 +8,7 @@ Rectangle {
 
     property alias text: label.text
     property alias iconName: symbol.name
+    property alias textName: label.objectName
 
     implicitWidth: row.width + 28
     implicitHeight: 48

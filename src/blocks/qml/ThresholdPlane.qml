@@ -16,12 +16,18 @@ Card {
     InputBlocker {}
 
     StepSlider {
+        id: slider
         anchors.fill: parent
         anchors.margins: Theme.gap
+        sliderName: "ValueChangeSlider"
+        subName: "SliderValueSubBtn"
+        addName: "SliderValueAddBtn"
+        minName: "SliderMinValueText"
+        maxName: "SliderMaxValueText"
         from: 3
         to: 10
         value: root.command ? Number(root.command.duration) : from
         onMoved: seconds => root.command.SetDuration(seconds)
-        onStepped: name => root.command.SetDuration(value + (name === "AddBtn" ? 1 : -1))
+        onStepped: name => root.command.SetDuration(value + (name === slider.addName ? 1 : -1))
     }
 }

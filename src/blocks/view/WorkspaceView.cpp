@@ -88,7 +88,9 @@ void WorkspaceView::updatePolish()
 {
     const VisualViewBase* dragged = m_canvas->IsDragging() ? m_canvas->Held() : nullptr;
     bool startsGlide = false;
+    qint64 front = 0;
     for (const auto& [block, item] : m_items) {
+        front = std::max(front, block->siblingIndex);
         // Only what hangs on the dragged block is in front of it.
         const bool isCarried = dragged && !dragged->isTemplate && block->siblingIndex >= dragged->siblingIndex;
         item->setZ(static_cast<qreal>(block->siblingIndex));
@@ -111,6 +113,8 @@ void WorkspaceView::updatePolish()
         SetHintPosition(VisualEditorCanvasControl::Flip(hint->position));
         SetHintWidth(MetricsOf(hint->kind).width);
     }
+    const bool isBlockHeld = dragged && !dragged->isTemplate;
+    SetHintZ(static_cast<qreal>(isBlockHeld ? dragged->siblingIndex : front + 1) - 0.5);
     const bool isJoint = hint && hint->kind == BlockType::ActionBlockChild;
     SetHintKind(static_cast<int>(!hint ? BlockType::None : isJoint ? hint->kind : BlockType::SingleCommand));
 }

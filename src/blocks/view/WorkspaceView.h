@@ -20,6 +20,8 @@ class WorkspaceView : public QQuickItem {
     VORN_PROPERTY(int, hintKind, HintKind, 0)
     VORN_PROPERTY(QPointF, hintPosition, HintPosition, {})
     VORN_PROPERTY(qreal, hintWidth, HintWidth, 0)
+    /// On the sheet: just behind the block in the hand, so that the line never runs through its labels.
+    VORN_PROPERTY(qreal, hintZ, HintZ, 0)
 
 public:
     explicit WorkspaceView(QQuickItem* parent = nullptr);

@@ -12,6 +12,7 @@ BlockFace {
 
     // Shows where the first block goes.
     BlockShape {
+        objectName: "DropSlot"
         parent: root
         y: root.headHeight
         width: 540

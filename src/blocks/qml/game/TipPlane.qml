@@ -13,7 +13,7 @@ Item {
     required property Item screen
 
     readonly property Item source: itemAt(fingers.fromBlock, fingers.fromName)
-    readonly property Item target: itemAt(fingers.toBlock, fingers.toName)
+    readonly property Item target: slotOf(itemAt(fingers.toBlock, fingers.toName))
     readonly property point from: centreOf(source, beat)
     readonly property point to: centreOf(target, beat)
     // Runs from 0 to 1 over and over while a finger shows.
@@ -35,13 +35,29 @@ Item {
         return within && name ? named(within, name) : within
     }
 
+    // An empty container is pointed to where the block will lie, which leaves its head readable.
+    function slotOf(item: Item): Item {
+        const slot = item ? named(item, "DropSlot") : null
+        return slot && slot.visible ? slot : item
+    }
+
+    // A button with a name is pointed to at its symbol, so that the name stays readable.
+    function symbolOf(button: PushButton): Item {
+        const parts = button && button.iconName && button.text ? button.contentItem.children : []
+        for (let i = 0; i < parts.length; ++i) {
+            if (parts[i] as Icon)
+                return parts[i]
+        }
+        return null
+    }
+
     // Taken anew with every `moment`, as nothing tells when an item's ancestors move. A place that has been slid out
     // of the window is pointed to from the nearest edge.
     function centreOf(item: Item, moment: real): point {
         if (!item)
             return Qt.point(0, 0)
         const button = item as ValueButton
-        const shape = button ? button.field : item
+        const shape = button ? button.field : symbolOf(item as PushButton) ?? item
         // A template is taken beside its name.
         const centre = item as PaletteEntry ? mapFromItem(item, item.width - 34, 34)
                                             : mapFromItem(shape, shape.width / 2, shape.height / 2)
