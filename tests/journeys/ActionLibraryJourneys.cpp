@@ -253,5 +253,40 @@ TEST_F(ScreenGallery, ActionLibrary)
     });
 }
 
+TEST_F(ScreenGallery, ActionLibraryStates)
+{
+    Launch();
+    ConnectRobot();
+    InEveryLanguage([&] {
+        // The last language's download is on the robot now.
+        BLEController::Instance().GetActionNameDic() = {};
+        Tap("ToActionBtn");
+        Advance(5);
+        Tap("MyActionBtn");
+        Inspect("library-empty");
+        service.SetStalled(true);
+        Tap("DownloadBtn");
+        Inspect("library-downloads-loading");
+        service.SetReply(ListPath, 500, {});
+        service.SetStalled(false);
+        ASSERT_TRUE(AdvanceUntil([] { return !IsWaiting(); }));
+        Inspect("library-downloads-failed");
+        service.SetReply(ListPath, 200, R"({"code":2000,"data":{"content":[]}})");
+        Tap("DownloadBtn");
+        ASSERT_TRUE(AdvanceUntil([] { return !IsWaiting(); }));
+        Inspect("library-downloads-empty");
+        service.ClearReply(ListPath);
+        Tap("DownloadBtn");
+        ASSERT_TRUE(AdvanceUntil([] { return !IsWaiting(); }));
+        Tap("Moon Disco");
+        // Unanswered at first, so that the copy waits long enough to be seen.
+        robot.Silence(CreatNewRobotActionFileAndDone, 1);
+        Tap("downloadBtn");
+        ASSERT_TRUE(AdvanceUntil([&] { return IsShown("downloadingPanel"); }));
+        Inspect("library-downloading");
+        ASSERT_TRUE(AdvanceUntil([&] { return !IsShown("DownCenterItemDetailTipPanel"); }));
+    });
+}
+
 } // namespace
 } // namespace vorn

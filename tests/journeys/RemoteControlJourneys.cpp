@@ -160,6 +160,22 @@ TEST_F(ScreenGallery, RemoteControl)
     });
 }
 
+TEST_F(ScreenGallery, RemoteControlTutorial)
+{
+    Launch();
+    ConnectRobot();
+    InEveryLanguage([&] {
+        PersistentManager::Instance().AppSetting.isCompleteControlTutorial = false;
+        Tap("ToBTControlBtn");
+        ASSERT_TRUE(AdvanceUntil([] { return !IsWaiting(); }));
+        for (int step = 1; step <= 3; ++step) {
+            Inspect(QString("control-tutorial-%1").arg(step));
+            Tap("TutorialTipPanel/m_btn");
+        }
+        EXPECT_TRUE(PersistentManager::Instance().AppSetting.isCompleteControlTutorial);
+    });
+}
+
 TEST_F(ScreenGallery, Sounds)
 {
     Launch();

@@ -107,7 +107,6 @@ PanelView {
                     }
                 }
             }
-            Item { objectName: "listTipPos"; x: parent.width * 0.75; y: parent.height + 70 }
         }
         RowLayout {
             id: moves
