@@ -71,7 +71,8 @@ TEST_F(RemoteControl, EntersAndLeavesWithItsSequences)
 TEST_F(RemoteControl, PlaysTheGesturesThatWereChosen)
 {
     Enter();
-    for (const char* name : {"LeftHandBtn", "RightHandChooseBtn", "33", "RightHandBtn", "action 1", "RestBtn"})
+    for (const char* name :
+         {"LeftHandBtn", "RightHandChooseBtn", "33", "RightHandBtn", "actionScrollRect/1", "RestBtn"})
         TapAndWait(name);
     EXPECT_THAT(robot.Payloads(PlayHandAction), ElementsAre(Bytes{20}, Bytes{33}, Bytes{1}, Bytes{2}));
 
