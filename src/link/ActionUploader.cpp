@@ -45,7 +45,8 @@ Task<Outcome> ActionUploader::Upload(UploadPlan plan, Bytes data)
             co_return outcome;
         Log::Info("文件写入到机器:" + QString::number(position));
     }
-    Log::Info("机器动作文件写入到机器完成:" + plan.nameInLog + ',' + QString::number(data.size()));
+    Log::Info("机器动作文件写入到机器完成:" + plan.nameInLog +
+              (plan.logsTotal ? ',' + QString::number(data.size()) : QString()));
     co_return Outcome::Done;
 }
 

@@ -27,6 +27,8 @@ struct UploadPlan {
     QString nameInLog = robotPath;
     QString createdLogLine = "创建文件完成:";
     bool logsContent = false;
+    /// Whether the last line names the number of bytes written too.
+    bool logsTotal = true;
 
     static UploadPlan ForBlockProgram();
     static UploadPlan ForManualProgram(const QString& robotPath = ManualTempPath);

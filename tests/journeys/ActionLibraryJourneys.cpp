@@ -130,6 +130,56 @@ TEST_F(ActionLibrary, ALongPressShowsTheAccessories)
     EXPECT_TRUE(List().IsPlaying());
 }
 
+TEST_F(ActionLibrary, ARowsStripAndFillFollowItsActionAndProgress)
+{
+    // Listed twice, so that its row is filled twice.
+    BLEController::Instance().GetActionNameDic() = {
+        {ActionType::Land, {"Hello", "Brandish_Sword", "Attack", "Mission_Complete", "Dance"}},
+        {ActionType::Rack, {"Brandish_Sword"}}};
+    Enter();
+    const struct {
+        const char* name;
+        QStringList parts;
+        QSizeF size;
+    } strips[]{{"Hello", {"RightPalm"}, {50, 40}},
+               {"Brandish_Sword", {"KnifeRight", "Packsack"}, {100, 40}},
+               {"Attack", {"LaserRifleLeft", "LeftFinger", "Packsack"}, {150, 40}},
+               {"Mission_Complete", {"LeftBox", "RightBox", "Fenn"}, {150, 40}}};
+    for (const auto& [name, parts, size] : strips) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(List().Row(name)->Parts(), parts);
+        const QQuickItem& strip = Get(QString(name) + "/partItemControl");
+        const qreal zoom = strip.property("zoom").toReal();
+        EXPECT_EQ(strip.size(), size * zoom);
+    }
+    EXPECT_FALSE(IsShown("Dance/partItemControl"));
+
+    MyActionItem& row = *List().Row("Dance");
+    for (const auto& [percent, fill] : {std::pair{0, 1.0}, {50, 0.5}, {100, 0.0}, {150, 0.0}}) {
+        SCOPED_TRACE(percent);
+        row.SetVal(percent);
+        EXPECT_DOUBLE_EQ(row.Fill(), fill);
+        EXPECT_EQ(IsShown("Dance/progressImg"), fill > 0);
+    }
+}
+
+TEST_F(Journey, ARobotActionTakesItsAccessoriesFromTheTableOfTheService)
+{
+    for (const auto& [region, known, unknown] :
+         {std::tuple{ServicesType::English, "Krall", "卡拉尔"}, {ServicesType::Chinese, "卡拉尔", "Krall"}}) {
+        SCOPED_TRACE(known);
+        config.NowServices = region;
+        Launch();
+        ConnectRobot();
+        BLEController::Instance().GetActionNameDic() = {{ActionType::Land, {known, unknown}}};
+        Tap("ToActionBtn");
+        ASSERT_TRUE(AdvanceUntil([] { return !IsWaiting(); }));
+        EXPECT_TRUE(IsShown(QString(known) + "/GunRight"));
+        EXPECT_FALSE(IsShown(QString(unknown) + "/partItemControl"));
+        Quit();
+    }
+}
+
 TEST_F(ActionLibrary, ADamagedProgramFreesItsRowAndCanBeDeleted)
 {
     ASSERT_TRUE(FileDicConfig::Instance().AddBlockFile("not a program", "Mine", ActionType::Land));
@@ -250,6 +300,41 @@ TEST_F(ScreenGallery, ActionLibrary)
         GoHome();
         UIManager::Instance().ShowPanel(UIPanel::DownActionsPanel);
         Inspect("library-bare");
+    });
+}
+
+TEST_F(ScreenGallery, ActionLibraryStates)
+{
+    Launch();
+    ConnectRobot();
+    InEveryLanguage([&] {
+        // The last language's download is on the robot now.
+        BLEController::Instance().GetActionNameDic() = {};
+        Tap("ToActionBtn");
+        Advance(5);
+        Tap("MyActionBtn");
+        Inspect("library-empty");
+        service.SetStalled(true);
+        Tap("DownloadBtn");
+        Inspect("library-downloads-loading");
+        service.SetReply(ListPath, 500, {});
+        service.SetStalled(false);
+        ASSERT_TRUE(AdvanceUntil([] { return !IsWaiting(); }));
+        Inspect("library-downloads-failed");
+        service.SetReply(ListPath, 200, R"({"code":2000,"data":{"content":[]}})");
+        Tap("DownloadBtn");
+        ASSERT_TRUE(AdvanceUntil([] { return !IsWaiting(); }));
+        Inspect("library-downloads-empty");
+        service.ClearReply(ListPath);
+        Tap("DownloadBtn");
+        ASSERT_TRUE(AdvanceUntil([] { return !IsWaiting(); }));
+        Tap("Moon Disco");
+        // Unanswered at first, so that the copy waits long enough to be seen.
+        robot.Silence(CreatNewRobotActionFileAndDone, 1);
+        Tap("downloadBtn");
+        ASSERT_TRUE(AdvanceUntil([&] { return IsShown("downloadingPanel"); }));
+        Inspect("library-downloading");
+        ASSERT_TRUE(AdvanceUntil([&] { return !IsShown("DownCenterItemDetailTipPanel"); }));
     });
 }
 

@@ -71,7 +71,8 @@ TEST_F(RemoteControl, EntersAndLeavesWithItsSequences)
 TEST_F(RemoteControl, PlaysTheGesturesThatWereChosen)
 {
     Enter();
-    for (const char* name : {"LeftHandBtn", "RightHandChooseBtn", "33", "RightHandBtn", "action 1", "RestBtn"})
+    for (const char* name :
+         {"LeftHandBtn", "RightHandChooseBtn", "33", "RightHandBtn", "actionScrollRect/1", "RestBtn"})
         TapAndWait(name);
     EXPECT_THAT(robot.Payloads(PlayHandAction), ElementsAre(Bytes{20}, Bytes{33}, Bytes{1}, Bytes{2}));
 
@@ -157,6 +158,22 @@ TEST_F(ScreenGallery, RemoteControl)
         Advance(0.5);
         Inspect("control-jet-pack");
         Advance(11);
+    });
+}
+
+TEST_F(ScreenGallery, RemoteControlTutorial)
+{
+    Launch();
+    ConnectRobot();
+    InEveryLanguage([&] {
+        PersistentManager::Instance().AppSetting.isCompleteControlTutorial = false;
+        Tap("ToBTControlBtn");
+        ASSERT_TRUE(AdvanceUntil([] { return !IsWaiting(); }));
+        for (int step = 1; step <= 3; ++step) {
+            Inspect(QString("control-tutorial-%1").arg(step));
+            Tap("TutorialTipPanel/m_btn");
+        }
+        EXPECT_TRUE(PersistentManager::Instance().AppSetting.isCompleteControlTutorial);
     });
 }
 

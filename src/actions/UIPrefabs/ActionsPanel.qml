@@ -49,25 +49,57 @@ PanelView {
             visible: root.showsMine
             actions: root.panel.actions
         }
-        TileGrid {
-            id: cards
-
-            objectName: "downCenterContent"
+        Item {
             anchors.fill: parent
             anchors.margins: Theme.smallGap
             visible: !root.showsMine
-            opacity: root.shop.offersNothing ? 0.2 : 1
-            minCellWidth: 470
-            cellHeight: 310
-            model: root.shop.cards
-            delegate: DownloadCard { width: cards.cellWidth; height: cards.cellHeight }
-        }
-        EmptyState {
-            objectName: "moneItemShow"
-            anchors.centerIn: parent
-            visible: !root.showsMine && (root.shop.offersNothing || root.shop.failed && cards.count === 0)
-            picture: root.shop.failed ? "no-signal.svg" : "empty-box.svg"
-            key: root.shop.failed ? "TEXT_LoadFailed" : "TEXT_AP_NoneAction"
+
+            // Over cards of an earlier list: the cards stay, so the news goes above them.
+            Well {
+                id: notice
+
+                objectName: root.shop.failed ? "listFailed" : "moneItemShow"
+                width: parent.width
+                height: visible ? Theme.minTouch : 0
+                visible: cards.count > 0 && (root.shop.offersNothing || root.shop.failed)
+
+                Row {
+                    anchors.centerIn: parent
+                    width: Math.min(implicitWidth, parent.width - 2 * Theme.gap)
+                    spacing: Theme.smallGap
+
+                    Icon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: root.shop.failed ? "cloud_off" : "inbox"
+                        color: root.shop.failed ? Theme.error : Theme.mutedText
+                    }
+                    Caption {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: Math.min(implicitWidth, notice.width - 2 * Theme.gap - 60)
+                        key: root.shop.failed ? "TEXT_LoadFailed" : "TEXT_AP_NoneAction"
+                        color: root.shop.failed ? Theme.error : Theme.mutedText
+                    }
+                }
+            }
+            TileGrid {
+                id: cards
+
+                objectName: "downCenterContent"
+                anchors.fill: parent
+                anchors.topMargin: notice.visible ? notice.height + Theme.smallGap : 0
+                opacity: root.shop.offersNothing ? 0.2 : 1
+                minCellWidth: 470
+                cellHeight: 310
+                model: root.shop.cards
+                delegate: DownloadCard { width: cards.cellWidth; height: cards.cellHeight }
+            }
+            EmptyState {
+                objectName: root.shop.failed ? "listFailed" : "moneItemShow"
+                anchors.centerIn: parent
+                visible: cards.count === 0 && (root.shop.offersNothing || root.shop.failed)
+                picture: root.shop.failed ? "no-signal.svg" : "empty-box.svg"
+                key: root.shop.failed ? "TEXT_LoadFailed" : "TEXT_AP_NoneAction"
+            }
         }
     }
 }

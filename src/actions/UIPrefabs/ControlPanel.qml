@@ -107,11 +107,11 @@ PanelView {
                     }
                 }
             }
-            Item { objectName: "listTipPos"; x: parent.width * 0.75; y: parent.height + 70 }
         }
         RowLayout {
             id: moves
 
+            objectName: "actionScrollRect"
             x: display.x
             y: body.height - height - Theme.gap
             width: display.width
@@ -128,7 +128,7 @@ PanelView {
                     required property int index
                     readonly property int code: root.panel.actionCodes[index]
 
-                    objectName: "action " + code
+                    objectName: String(code)
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     Layout.preferredWidth: 1

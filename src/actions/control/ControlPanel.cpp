@@ -113,6 +113,8 @@ void ControlPanel::TakeOverScreen()
 
 void ControlPanel::ChooseMode(const QString& name)
 {
+    if (name != "SkyBtn" && name != "GroundBtn")
+        return;
     Log::Info(name);
     SetOpenList(nullptr);
     SetIsSky(name == "SkyBtn");
@@ -169,7 +171,7 @@ void ControlPanel::ShowTutorial()
     Log::Info("打开引导");
     TipManager::Instance().ShowControlTutorialTipPanel({
         .steps = {{"RightHandBtn", "handTipPos", "TEXT_CP_Tutorial_01"},
-                  {"handContentPanel", "listTipPos", "TEXT_CP_Tutorial_02"},
+                  {"handContentPanel", "handContentPanel", "TEXT_CP_Tutorial_02"},
                   {"packageArea", "packageTipPos", "TEXT_CP_Tutorial_03"}},
         .onStep = [this](int step) { TipEvent(step); },
     });

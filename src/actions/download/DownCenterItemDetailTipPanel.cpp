@@ -29,7 +29,8 @@ std::optional<UploadPlan> PlanFor(const ActionModel& action)
     return UploadPlan{.robotPath = BLEController::ActionDirectory(*folder) + action.NameOnRobot() + '.' + extension,
                       .createTimeout = 1.5,
                       .pieceTimeout = 1,
-                      .nameInLog = fileName};
+                      .nameInLog = fileName,
+                      .logsTotal = false};
 }
 
 } // namespace

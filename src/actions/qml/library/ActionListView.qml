@@ -13,8 +13,9 @@ TileGrid {
     cellHeight: 280
     model: actions.shownRows
     delegate: ActionTile { width: root.cellWidth; height: root.cellHeight }
-    // Only the user's own programs can be deleted, and they come last.
+    // Only the user's own programs can be deleted, and they come last; keep them in view if the window changes.
     onEditingChanged: if (editing) positionViewAtEnd()
+    onHeightChanged: if (editing) positionViewAtEnd()
 
     EmptyState {
         parent: root

@@ -10,6 +10,7 @@ Column {
 
     component Sign: Rectangle {
         property alias text: label.text
+        property alias textName: label.objectName
 
         width: label.implicitWidth + 22
         height: 34
@@ -20,6 +21,6 @@ Column {
 
     spacing: 6
 
-    Sign { objectName: "groundSign"; visible: root.sign !== 2; color: Theme.green; text: qsTrId("TEXT_AP_GROUND") }
-    Sign { objectName: "skySign"; visible: root.sign === 2 || root.sign === 3; color: Theme.sky; text: root.skyText }
+    Sign { objectName: "groundSign"; textName: "groundSignText"; visible: root.sign !== 2; color: Theme.green; text: qsTrId("TEXT_AP_GROUND") }
+    Sign { objectName: "skySign"; textName: "skySignText"; visible: root.sign === 2 || root.sign === 3; color: Theme.sky; text: root.skyText }
 }
