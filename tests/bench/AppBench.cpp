@@ -1,8 +1,15 @@
+#include "actions/media/RecordVideoPanel.h"
+#include "actions/media/RecordingManager.h"
 #include "app/ui/Stage.h"
+#include "app/ui/TipManager.h"
 #include "app/ui/UIManager.h"
 #include "bench/Measure.h"
+#include "blocks/game/BlockGamePanel.h"
 #include "engine/EnumName.h"
 #include "harness/AppRig.h"
+#include "manual/game/ManualGamePanel.h"
+#include "manual/missions/MissionCatalogue.h"
+#include "records/PartType.h"
 #include "support/RealTime.h"
 
 #include <QCoreApplication>
@@ -58,26 +65,93 @@ double Open(UIPanel screen)
     });
 }
 
+/// Shows something from the home screen, draws it, and goes home again.
+void Visit(AppRig& app, const std::function<void()>& show)
+{
+    show();
+    app.Advance(3);
+    Stage::Instance().Window().grabWindow();
+    app.GoHome();
+    RunEventLoop(std::chrono::milliseconds(1));
+}
+
+template <class Game>
+void OpenFirstMission(UIPanel game, ProgramKind kind)
+{
+    UIManager::Instance().GetPanel<Game>().Open(MissionCatalogue::Missions(kind).front());
+    UIManager::Instance().ShowPanel(game);
+}
+
+/// A second of film of the remote control, as far as the question whether to keep it.
+void Film(AppRig& app)
+{
+    Open(ControlPanel);
+    app.Advance(3);
+    TipManager::Instance().NavBar().BtnClick("CameraBtn");
+    app.Advance(0.5);
+    UIManager::Instance().GetPanel<vorn::RecordVideoPanel>().StartRecord();
+    app.Advance(1);
+    UIManager::Instance().GetPanel<vorn::RecordVideoPanel>().StopRecord();
+    if (!app.RunUntil([] { return !RecordingManager::Instance().IsBusy(); }))
+        qFatal("The recording did not end");
+}
+
+/// Every screen that needs nothing chosen, both games, the recorders, and the overlays.
+void Tour(AppRig& app)
+{
+    for (const UIPanel screen : Screens)
+        Visit(app, [screen] { Open(screen); });
+    Visit(app, [] { OpenFirstMission<vorn::ManualGamePanel>(UIPanel::ManualGamePanel, ProgramKind::Manual); });
+    Visit(app, [] { OpenFirstMission<vorn::BlockGamePanel>(UIPanel::BlockGamePanel, ProgramKind::Block); });
+    Visit(app, [&] { Film(app); });
+    Visit(app, [] {
+        Open(ActionsPanel);
+        UIManager::Instance().ShowOverPanel(ActionsRecordVideoPanel);
+    });
+
+    TipManager& tips = TipManager::Instance();
+    const MissionModel& mission = MissionCatalogue::Missions(ProgramKind::Manual).front();
+    const std::vector<std::function<void()>> overlays{
+        [&] { tips.ShowTips({.title = "Tips", .content = "Content"}); },
+        [&] { tips.ShowTipsWithoutContent({.title = "Tips"}); },
+        [&] { tips.ShowRobotStateTip({.title = "Tips"}); },
+        [&] { tips.ShowActionTip(); },
+        [&] {
+            tips.OpenGetValuePlane({.range = {0, 9}});
+        },
+        [&] {
+            tips.OpenGetBagValPanel({{}, Bytes(6), {}});
+        },
+        [&] { tips.ShowPassedMissionTipPanel(mission, 30'000, ProgramKind::Manual); },
+        [&] { tips.ShowGetRankTipPanel(mission.GameKeyName, 0, ProgramKind::Manual); },
+        [&] { tips.ShowPassedAllMissionTipPanel(); },
+        [&] { tips.ShowAudioTipPlanel({}, {}); },
+        [&] { tips.ShowActionPartTipPanel(PartType::Packsack, {}); },
+        [&] {
+            tips.ShowControlTutorialTipPanel({{{"ToActionBtn", "ToActionBtn", "TEXT_SP_HP_A1"}}});
+        },
+        [&] { tips.ShowTeachVideoTipPanel("1"); },
+        [&] { tips.ShowNotificationTipPanel({{.name = "News", .tips_text = "Text"}}); },
+        [&] { tips.ShowPermissionListPanel(); },
+        [&] { tips.ShowPermissionListPanelCN(); },
+        [&] { Toast("TEXT_AP_DeleteSucceed"); },
+        [&] { tips.ShowWaiting(); },
+    };
+    for (const auto& open : overlays)
+        Visit(app, open);
+    app.robot.ClearReceived();
+}
+
 void FiftyTrips(benchmark::State& state)
 {
     ResetPeakMemory();
     AppRig app;
     app.Launch();
     app.ConnectRobot();
-    const auto travel = [&] {
-        for (const UIPanel screen : Screens) {
-            Open(screen);
-            app.Advance(3);
-            Stage::Instance().Window().grabWindow();
-            app.GoHome();
-            RunEventLoop(std::chrono::milliseconds(1));
-        }
-        app.robot.ClearReceived();
-    };
-    travel();
+    Tour(app);
     state.counters["MiB_after_first"] = ResidentMebibytes();
     for ([[maybe_unused]] const auto iteration : state)
-        travel();
+        Tour(app);
     state.counters["MiB_after_last"] = ResidentMebibytes();
     state.counters["peak_to_bare"] = PeakMebibytes() / StartProgram("vorn-bare-window").peakMebibytes;
     state.SetLabel("goal: no growth, peak_to_bare at most 3");

@@ -1,6 +1,7 @@
 #include "harness/Journey.h"
 
 #include "app/ui/Stage.h"
+#include "support/RealTime.h"
 
 #include <QDir>
 #include <QTest>
@@ -22,6 +23,15 @@ void FailOnWarning(QtMsgType type, const QMessageLogContext& context, const QStr
         QByteArrayView(context.category).startsWith("qt.multimedia") || text.startsWith("PulseAudioService");
     if (type != QtDebugMsg && type != QtInfoMsg && !isAboutDevices)
         ADD_FAILURE() << text.toStdString();
+}
+
+bool IsLoadingPictures(const QQuickItem& item)
+{
+    constexpr int Loading = 2;
+    if (item.inherits("QQuickImageBase") && item.property("status").toInt() == Loading)
+        return true;
+    const QList<QQuickItem*> children = item.childItems();
+    return std::ranges::any_of(children, [](const QQuickItem* child) { return IsLoadingPictures(*child); });
 }
 
 void ScrollIntoView(const QQuickItem& item)
@@ -148,6 +158,8 @@ void Journey::Screenshot(const QString& name)
     const QString directory = qEnvironmentVariable("VORN_SHOTS");
     if (directory.isEmpty())
         return;
+    // Some pictures are decoded on a thread of their own.
+    EXPECT_TRUE(Eventually([] { return !IsLoadingPictures(*TheWindow()->contentItem()); }));
     Settle();
     QDir().mkpath(directory);
     EXPECT_TRUE(TheWindow()->grabWindow().save(directory + '/' + name + ".png", nullptr, 80));

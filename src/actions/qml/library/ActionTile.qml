@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Vorn.Actions
 import Vorn.App
@@ -48,6 +49,8 @@ Item {
             anchors.bottomMargin: 64 + (strip.visible ? strip.height : 0)
             name: !root.row.isLocal ? "robot-" + root.poses[root.seed % root.poses.length] + ".png"
                 : root.row.isBlock ? "tile-program.svg" : "tile-pose.svg"
+            // A full library would otherwise decode every pose before its first frame.
+            asynchronous: true
             transformOrigin: Item.Bottom
             rotation: root.playing ? 7 * Math.sin(swing) : 0
 
@@ -103,15 +106,18 @@ Item {
             font.bold: true
             horizontalAlignment: Text.AlignHCenter
         }
-        CutPanel {
-            objectName: "greyImg"
-            anchors.fill: parent
-            visible: root.row.editing && !root.row.isLocal
-            color: Theme.scrim
-            borderColor: Theme.raised
-            cut: 24
+        // The editing marks are made only for the rows that are edited.
+        LazyPage {
+            shown: root.row.editing && !root.row.isLocal
 
-            Icon { anchors.centerIn: parent; name: "lock"; color: Theme.mutedText; size: 64 }
+            CutPanel {
+                objectName: "greyImg"
+                color: Theme.scrim
+                borderColor: Theme.raised
+                cut: 24
+
+                Icon { anchors.centerIn: parent; name: "lock"; color: Theme.mutedText; size: 64 }
+            }
         }
     }
     MouseArea {
@@ -124,14 +130,19 @@ Item {
         onReleased: root.row.OnPointerUp()
         onCanceled: root.row.OnPointerCancel()
     }
-    PushButton {
-        objectName: "DeleteBtn"
-        anchors.centerIn: parent
-        width: parent.width - 56
-        visible: root.row.editing && root.row.isLocal
-        key: "TEXT_PAP_DELETE"
-        iconName: "delete"
-        textSize: Theme.smallSize
-        onClicked: root.row.OnDelete()
+    LazyPage {
+        shown: root.row.editing && root.row.isLocal
+
+        Item {
+            PushButton {
+                objectName: "DeleteBtn"
+                anchors.centerIn: parent
+                width: parent.width - 56
+                key: "TEXT_PAP_DELETE"
+                iconName: "delete"
+                textSize: Theme.smallSize
+                onClicked: root.row.OnDelete()
+            }
+        }
     }
 }

@@ -6,9 +6,13 @@ Item {
     id: root
 
     property string name
+    // Decodes on another thread, for pictures that may come many at once and can show a moment late.
+    property alias asynchronous: image.asynchronous
     readonly property int pixelHeight: Math.ceil(height * Ui.pixelRatio / 16) * 16
 
     Image {
+        id: image
+
         anchors.fill: parent
         source: root.name && root.pixelHeight > 0 ? "qrc:/assets/pictures/" + root.name : ""
         sourceSize.height: root.pixelHeight
