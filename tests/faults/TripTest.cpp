@@ -24,8 +24,7 @@ const Trip RobotTrips[] = {
       "NavBarPanel/BackBtn"}},
     {"PoseMission", {"ToMissionsBtn", "CustomizeBtn", "MM0", "StartBtn", "StartBtn", "SyncBtn", "slot 01"}},
     {"BlockMission", {"ToMissionsBtn", "BlockBtn", "BM0", "StartBtn", "firstStep", "PlayBtn"}},
-    {"LibraryRecording",
-     {"ToActionBtn", "CameraBtn", "m_start_btn", "ActionsRecordVideoPanel/Attack", "m_stop_btn"}},
+    {"LibraryRecording", {"ToActionBtn", "CameraBtn", "m_start_btn", "ActionsRecordVideoPanel/Attack", "m_stop_btn"}},
     // Away and back again, so that the whole connection sequence is heard.
     {"Connection", {"SettingBtn", "MenuDevice", "disconnectBtn", "connectBtn", "VORN-M-0042", "volumeSlider"}},
 };
