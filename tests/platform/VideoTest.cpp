@@ -2,9 +2,17 @@
 #include "sim/web/SimWebService.h"
 #include "support/RealTime.h"
 
+#include <QElapsedTimer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QVideoFrame>
 #include <QVideoSink>
+
+#include <glib.h>
 
 using namespace testing;
 
@@ -48,6 +56,44 @@ protected:
     Subscription onFailed = player.Failed.Subscribe(
         [this](VideoError error) { events.push_back(error == VideoError::LoadFailed ? "not loaded" : "not decoded"); });
 };
+
+/// What GStreamer reports of itself, which goes to GLib's log rather than to Qt's.
+class GstreamerComplaints {
+public:
+    GstreamerComplaints()
+        : m_handler(
+              g_log_set_handler("GStreamer", GLogLevelFlags(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING), Keep, &texts))
+    {
+    }
+    ~GstreamerComplaints() { g_log_remove_handler("GStreamer", m_handler); }
+
+    std::vector<std::string> texts;
+
+private:
+    static void Keep(const gchar*, GLogLevelFlags, const gchar* text, gpointer texts)
+    {
+        static_cast<std::vector<std::string>*>(texts)->emplace_back(text);
+    }
+
+    guint m_handler;
+};
+
+/// The longest time for which the main loop was held while it ran `act` and went on for `time`.
+std::chrono::milliseconds LongestHold(const std::function<void()>& act, std::chrono::milliseconds time)
+{
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = 0;
+    qint64 longest = 0;
+    QTimer ticks;
+    ticks.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&ticks, &QTimer::timeout,
+                     [&] { longest = std::max(longest, clock.elapsed() - std::exchange(last, clock.elapsed())); });
+    ticks.start(1);
+    QTimer::singleShot(0, act);
+    RunEventLoop(time);
+    return std::chrono::milliseconds(longest);
+}
 
 class VideoSourceTest : public VideoTest, public WithParamInterface<std::string> {};
 
@@ -111,6 +157,70 @@ TEST_F(VideoTest, BadSourceFailsOnceAndLater)
         EXPECT_THAT(events, ElementsAre("not loaded")) << location;
         EXPECT_FALSE(player.IsPlaying());
         EXPECT_THAT(player.BufferedRanges(), IsEmpty());
+    }
+}
+
+TEST_F(VideoTest, ClosingWhilePlayingDoesNotHoldTheLoop)
+{
+    service.SetStalled(true);
+    for (const std::string way : {"dropped", "paused and dropped", "seeked and dropped", "replaced"}) {
+        auto playing = std::make_unique<QtVideoPlayer>();
+        playing->SetOutput(&sink);
+        playing->Open(SampleAt("File"));
+        ASSERT_TRUE(Eventually([&] { return frames > 5; })) << way;
+
+        const auto close = [&] {
+            frames = 0;
+            if (way == "paused and dropped")
+                playing->Pause();
+            if (way == "seeked and dropped")
+                playing->Seek(3);
+            if (way == "replaced")
+                playing->Open(SampleAt("Web"));
+            else
+                playing.reset();
+        };
+        // Long enough for a player that is let go later.
+        const auto longest = LongestHold(close, std::chrono::milliseconds(1500));
+        // The sink gives up its wait for the loop after 0.3 s.
+        EXPECT_LT(longest.count(), 150) << way;
+        EXPECT_EQ(frames, 0) << way << ": the closed video still draws";
+    }
+}
+
+TEST_F(VideoTest, OutputInAWindowGoesQuietly)
+{
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    // Inside an item, as on a screen: the output sees its window go only when an item around it goes.
+    component.setData("import QtMultimedia\nimport QtQuick\nItem { VideoOutput { objectName: 'output' } }", {});
+    for (const std::string first : {"player", "output"}) {
+        const GstreamerComplaints complaints;
+        QQuickWindow window;
+        window.resize(64, 36);
+        std::unique_ptr<QQuickItem> view(qobject_cast<QQuickItem*>(component.create()));
+        ASSERT_TRUE(view) << component.errorString().toStdString();
+        view->setParentItem(window.contentItem());
+        // The output's sink is bound to the window's graphics once a frame has been drawn.
+        bool drawn = false;
+        QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&] { drawn = true; });
+        window.show();
+        ASSERT_TRUE(Eventually([&] { return drawn; }));
+        auto* outputSink = view->findChild<QObject*>("output")->property("videoSink").value<QVideoSink*>();
+        int shown = 0;
+        QObject::connect(outputSink, &QVideoSink::videoFrameChanged, &window,
+                         [&](const QVideoFrame& frame) { shown += frame.isValid(); });
+        auto playing = std::make_unique<QtVideoPlayer>();
+        playing->SetOutput(outputSink);
+        playing->Open(SampleAt("File"));
+        ASSERT_TRUE(Eventually([&] { return shown > 2; })) << first;
+
+        if (first == "player")
+            playing.reset();
+        view.reset();
+        playing.reset();
+        RunEventLoop(std::chrono::milliseconds(50));
+        EXPECT_THAT(complaints.texts, IsEmpty()) << first;
     }
 }
 

@@ -7,10 +7,12 @@
 
 #include <QAudioDevice>
 #include <QAudioOutput>
+#include <QCoreApplication>
 #include <QDir>
 #include <QMediaDevices>
 #include <QMediaTimeRange>
 #include <QTimer>
+#include <QVideoFrame>
 #include <QVideoSink>
 
 namespace vorn {
@@ -37,6 +39,9 @@ QUrl SourceAt(const QString& location)
 
 /// One opened video. Each has a player of its own, so that no late event of an earlier one is taken for its own.
 struct QtVideoPlayer::Media {
+    /// The player draws here, and the frames are passed on to the output. Once a player has drawn into a VideoOutput's
+    /// own sink, Qt rebuilds that sink as the item leaves its window and drops it in a state that GStreamer reports.
+    QVideoSink frames;
     MediaPlayer player;
     bool isReady = false;
     bool hasFailed = false;
@@ -47,30 +52,31 @@ struct QtVideoPlayer::Media {
     /// the picture has to pass, so it is held back; a later one replaces it.
     QTimer settling;
     std::optional<qint64> pendingSeek;
-    QObject context;
+    std::unique_ptr<QObject> context = std::make_unique<QObject>();
 };
 
 QtVideoPlayer::QtVideoPlayer() = default;
 
-QtVideoPlayer::~QtVideoPlayer() = default;
+QtVideoPlayer::~QtVideoPlayer()
+{
+    Close();
+}
 
 void QtVideoPlayer::SetOutput(QObject* sink)
 {
-    m_sink = qobject_cast<QVideoSink*>(sink);
-    if (!m_media)
-        return;
-    m_media->player.setVideoSink(m_sink);
-    if (m_sink)
-        QObject::connect(m_sink, &QVideoSink::videoFrameChanged, &m_media->context, [this] { OnFrame(); });
+    m_output = qobject_cast<QVideoSink*>(sink);
+    if (m_output && m_media)
+        m_output->setVideoFrame(m_media->frames.videoFrame());
 }
 
 void QtVideoPlayer::Open(const QString& location)
 {
-    // A sink serves one player at a time.
-    m_media.reset();
+    Close();
+    if (m_output)
+        m_output->setVideoFrame({});
     m_media = std::make_unique<Media>();
     MediaPlayer* player = &m_media->player;
-    QObject* context = &m_media->context;
+    QObject* context = m_media->context.get();
 
     const QUrl source = SourceAt(location);
     if (source.isEmpty())
@@ -88,7 +94,9 @@ void QtVideoPlayer::Open(const QString& location)
     // An output without a device would hold up the picture as well.
     if (!QMediaDevices::audioOutputs().isEmpty())
         player->setAudioOutput(new QAudioOutput(player));
-    SetOutput(m_sink);
+    player->setVideoSink(&m_media->frames);
+    QObject::connect(&m_media->frames, &QVideoSink::videoFrameChanged, context,
+                     [this](const QVideoFrame& frame) { OnFrame(frame); });
     player->Load(source);
 }
 
@@ -168,10 +176,10 @@ void QtVideoPlayer::OnStatusChanged()
 {
     const QMediaPlayer::MediaStatus status = m_media->player.mediaStatus();
     if (status == QMediaPlayer::EndOfMedia)
-        Later(m_media->context, [this] { Finished.Raise(); });
+        Later(*m_media->context, [this] { Finished.Raise(); });
     if (status != QMediaPlayer::LoadedMedia)
         return;
-    Later(m_media->context, [this] {
+    Later(*m_media->context, [this] {
         if (m_media->hasFailed || std::exchange(m_media->isReady, true))
             return;
         if (m_media->playsWhenReady)
@@ -182,8 +190,10 @@ void QtVideoPlayer::OnStatusChanged()
     });
 }
 
-void QtVideoPlayer::OnFrame()
+void QtVideoPlayer::OnFrame(const QVideoFrame& frame)
 {
+    if (m_output)
+        m_output->setVideoFrame(frame);
     if (m_media->settling.remainingTimeAsDuration() > SettlingAfterFrame)
         m_media->settling.start(SettlingAfterFrame);
 }
@@ -198,13 +208,29 @@ void QtVideoPlayer::StartPendingSeek()
     m_media->player.setPosition(*target);
 }
 
+// Stopping a video while it plays, or before the picture of its pause or seek has come, would hold the main loop for
+// 0.3 s: the sink waits that long for the loop to take that picture, while the loop waits for the stop. So such a
+// player is paused, and goes once that picture has come.
+void QtVideoPlayer::Close()
+{
+    std::unique_ptr<Media> media = std::move(m_media);
+    if (!media || (media->player.playbackState() != QMediaPlayer::PlayingState && !media->settling.isActive()))
+        return;
+    media->context.reset();
+    media->player.pause();
+    auto* holder = new QObject(QCoreApplication::instance());
+    QObject::connect(&media->frames, &QVideoSink::videoFrameChanged, holder, &QObject::deleteLater);
+    QTimer::singleShot(LongestSettling, holder, &QObject::deleteLater);
+    QObject::connect(holder, &QObject::destroyed, [paused = media.release()] { delete paused; });
+}
+
 void QtVideoPlayer::Fail(VideoError error, const QString& reason)
 {
     // One fault comes back from several stages of the decoder.
     if (std::exchange(m_media->hasFailed, true))
         return;
     Log::Warning("Can't play the video: " + reason);
-    Later(m_media->context, [this, error] { Failed.Raise(error); });
+    Later(*m_media->context, [this, error] { Failed.Raise(error); });
 }
 
 } // namespace vorn

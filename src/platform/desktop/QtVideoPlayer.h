@@ -4,6 +4,7 @@
 
 #include <QPointer>
 
+class QVideoFrame;
 class QVideoSink;
 
 namespace vorn {
@@ -30,11 +31,12 @@ private:
     struct Media;
 
     void OnStatusChanged();
-    void OnFrame();
+    void OnFrame(const QVideoFrame& frame);
     void StartPendingSeek();
     void Fail(VideoError error, const QString& reason);
+    void Close();
 
-    QPointer<QVideoSink> m_sink;
+    QPointer<QVideoSink> m_output;
     std::unique_ptr<Media> m_media;
 };
 
