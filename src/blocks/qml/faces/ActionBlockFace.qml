@@ -14,14 +14,5 @@ BlockFace {
     ValueButton { objectName: "SpeedValBtn"; edits: VisualViewBase.Speed; key: "TEXT_AB_Speed"; text: root.action.speed }
     ValueButton { objectName: "DelayValBtn"; edits: VisualViewBase.Delay; key: "TEXT_AB_Delay"; text: root.action.delay }
 
-    // Where the teaching finger lays the first block.
-    Item {
-        objectName: "DropSlot"
-        parent: root
-        x: 17
-        y: root.headHeight
-        width: 200
-        height: 68
-        visible: root.vacant
-    }
+    DropSlot { face: root }
 }

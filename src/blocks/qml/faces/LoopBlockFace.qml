@@ -18,14 +18,5 @@ BlockFace {
         text: "× " + root.loop.loopTimes
     }
 
-    // Where the teaching finger lays the first block.
-    Item {
-        objectName: "DropSlot"
-        parent: root
-        x: 17
-        y: root.headHeight
-        width: 200
-        height: 68
-        visible: root.vacant
-    }
+    DropSlot { face: root }
 }

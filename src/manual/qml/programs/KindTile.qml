@@ -13,12 +13,9 @@ Pressable {
     property alias emblem: emblem.name
     property color tint
 
-    background: Card {
-        color: Qt.alpha(Qt.tint(Theme.panel, Qt.alpha(root.tint, root.hovered || root.down ? 0.5 : 0.34)), 0.92)
-        bottomColor: Qt.alpha(Theme.well, 0.94)
-        borderColor: root.tint
-        borderWidth: 3
-        glow: 18
+    background: TileCard {
+        tint: root.tint
+        lit: root.hovered || root.down
         cut: 52
     }
     contentItem: Item {
