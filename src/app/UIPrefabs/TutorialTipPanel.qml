@@ -8,17 +8,26 @@ Item {
     // In this item's coordinates. A step whose item is missing has an empty one in the middle.
     property rect area
     property rect anchor
+    property bool hasAnchor
+    // A bare point above or below the lit item asks for the bubble on that side, pointing at the item's edge.
+    readonly property int stack: !lit.visible || anchor.width > 0 || anchor.height > 0 ? 0
+                                 : anchor.y > area.y + area.height ? 1 : anchor.y < area.y ? -1 : 0
     readonly property int step: panel.shownStep
     property int notedStep: -1
 
-    function rectOf(name: string): rect {
-        const item = name ? Ui.FindItem(name) : null;
+    function rectOf(item: Item): rect {
         return item ? item.mapToItem(root, 0, 0, item.width, item.height) : Qt.rect(width / 2, height / 2, 0, 0);
     }
 
+    function find(name: string): Item {
+        return name ? Ui.FindItem(name) : null;
+    }
+
     function follow() {
-        area = rectOf(panel.highlightArea);
-        anchor = rectOf(panel.bubbleAnchor);
+        area = rectOf(find(panel.highlightArea));
+        const anchorItem = find(panel.bubbleAnchor);
+        anchor = rectOf(anchorItem);
+        hasAnchor = anchorItem !== null;
         if (bubble.isWrapped && notedStep !== panel.shownStep) {
             notedStep = panel.shownStep;
             panel.NoteWrapped(bubble.naturalEdge, bubble.limit);
@@ -68,7 +77,9 @@ Item {
         id: bubble
 
         objectName: root.panel.useLeftBubble ? "m_leftTarget" : "m_target"
-        target: root.anchor
+        target: root.stack === 0 ? root.anchor : Qt.rect(root.anchor.x, root.stack > 0 ? lit.y + lit.height : lit.y, 0, 0)
+        stack: root.stack
+        hasTarget: root.hasAnchor
         prefersRight: root.panel.useLeftBubble
         room: Qt.rect(root.panel.safeArea.x * root.width + Theme.gap, Theme.gap,
                       root.panel.safeArea.width * root.width - 2 * Theme.gap, root.height - 2 * Theme.gap)

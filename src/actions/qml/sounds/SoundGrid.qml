@@ -13,6 +13,6 @@ GridView {
     cellHeight: 96
     cacheBuffer: 0
     clip: true
-    delegate: SoundRow { width: root.cellWidth; height: root.cellHeight }
+    delegate: SoundRow { width: root.cellWidth; height: root.cellHeight; band: root.columns > 1 ? root.columns : 3 }
     T.ScrollIndicator.vertical: ScrollMark {}
 }

@@ -9,7 +9,9 @@ Item {
 
     required property AudioTipItem row
     required property int index
-    readonly property color tint: [Theme.sky, Theme.violet, Theme.green][Math.floor(Math.abs(index) / 3) % 3]
+    // How many rows in a run share a colour; a grid gives each of its lines one.
+    property int band: 3
+    readonly property color tint: [Theme.sky, Theme.violet, Theme.green][Math.floor(Math.abs(index) / band) % 3]
 
     objectName: "sound " + row.key
 

@@ -9,6 +9,10 @@ Item {
     property rect target
     property rect room
     property bool prefersRight
+    // 1 keeps the bubble below the target and -1 above it; 0 lets it choose, beside the target if it can.
+    property int stack
+    // Without a target the bubble sits centred on `target` and points at nothing.
+    property bool hasTarget: true
     property alias key: words.key
     property alias step: spots.current
     property alias stepCount: spots.count
@@ -21,8 +25,8 @@ Item {
     readonly property real roomRight: room.right - target.right - tipLength
     readonly property bool isRight: prefersRight ? roomRight >= leastWidth : roomLeft < leastWidth
     readonly property real roomBeside: isRight ? roomRight : roomLeft
-    readonly property bool isBeside: roomBeside >= leastWidth
-    readonly property bool isBelow: room.bottom - target.bottom > target.top - room.top
+    readonly property bool isBeside: stack === 0 && roomBeside >= leastWidth
+    readonly property bool isBelow: stack !== 0 ? stack > 0 : room.bottom - target.bottom > target.top - room.top
     readonly property point centre: Qt.point(target.x + target.width / 2, target.y + target.height / 2)
     // Where one line would end, and where it must.
     readonly property real naturalEdge: isRight ? x + naturalWidth : x + width - naturalWidth
@@ -35,13 +39,14 @@ Item {
 
     width: Math.min(naturalWidth, 680, isBeside ? roomBeside : room.width)
     height: words.height + 2 * padding + 44
-    x: within(!isBeside ? centre.x - width / 2 : isRight ? target.right + tipLength : target.left - tipLength - width,
+    x: within(!hasTarget || !isBeside ? centre.x - width / 2 : isRight ? target.right + tipLength : target.left - tipLength - width,
               room.left, room.right - width)
-    y: within(isBeside ? centre.y - height / 2 : isBelow ? target.bottom + tipLength : target.top - tipLength - height,
+    y: within(!hasTarget || isBeside ? centre.y - height / 2 : isBelow ? target.bottom + tipLength : target.top - tipLength - height,
               room.top, room.bottom - height)
 
     TextMetrics { id: natural; font: words.font; text: words.text }
     Rectangle {
+        visible: root.hasTarget
         x: (root.isBeside ? (root.isRight ? 0 : root.width) : root.within(root.centre.x - root.x, 44, root.width - 44)) - 13
         y: (root.isBeside ? root.within(root.centre.y - root.y, 44, root.height - 44) : (root.isBelow ? 0 : root.height)) - 13
         width: 26
