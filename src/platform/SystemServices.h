@@ -32,7 +32,8 @@ public:
     /// Starts the location service and stops it again; older systems report no Bluetooth devices before that.
     virtual void WakeLocationService() = 0;
 
-    virtual void OpenUrl(const QString& url) = 0;
+    /// Whether a browser took the page.
+    virtual bool OpenUrl(const QString& url) = 0;
     virtual void SetClipboardText(const QString& text) = 0;
     /// Answers later with the file's path, which is empty if the user cancelled.
     virtual void PickImage(const QString& title, const QString& mimeFilter,

@@ -9,6 +9,7 @@ namespace vorn {
 namespace {
 
 using testing::ElementsAre;
+using testing::SizeIs;
 
 TEST_F(Journey, FirstRunLeadsThroughConsentAndGuideToHome)
 {
@@ -108,6 +109,17 @@ TEST_F(Journey, PermissionsFollowTheSystemsLevel)
     Tap("RefreshBtn");
     Advance(61);
     EXPECT_TRUE(IsShown("BleFailed"));
+}
+
+TEST_F(Journey, ALinkThatNoBrowserTakesSaysSo)
+{
+    Launch();
+    system->opensUrls = false;
+    Tap("SettingBtn");
+    Tap("MenuAppSetting");
+    Tap("WebsiteBtn");
+    EXPECT_THAT(system->openedUrls, SizeIs(1));
+    EXPECT_THAT(toasts, ElementsAre("Couldn’t open the page. Is there a web browser on this device?"));
 }
 
 TEST_F(Journey, TheLanguageChangesAtOnceAndSurvivesARestart)

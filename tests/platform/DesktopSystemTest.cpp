@@ -46,11 +46,13 @@ TEST_F(DesktopSystemTest, LinksToLocalFilesAreNotOpened)
     const QStringList schemes{"https", "file", ""};
     for (const QString& scheme : schemes)
         QDesktopServices::setUrlHandler(scheme, &browser, "Open");
+    std::vector<bool> opened;
     for (const char* url : {"file:///bin/sh", "/bin/sh", "", "https://kestrom.example/"})
-        system.OpenUrl(url);
+        opened.push_back(system.OpenUrl(url));
     for (const QString& scheme : schemes)
         QDesktopServices::unsetUrlHandler(scheme);
     EXPECT_THAT(browser.opened, ElementsAre("https://kestrom.example/"));
+    EXPECT_THAT(opened, ElementsAre(false, false, false, true));
 }
 
 TEST_F(DesktopSystemTest, PickerAnswersWithThePathOrWithNothing)

@@ -32,7 +32,11 @@ public:
     }
     void WakeLocationService() override { ++locationWakes; }
 
-    void OpenUrl(const QString& url) override { openedUrls << url; }
+    bool OpenUrl(const QString& url) override
+    {
+        openedUrls << url;
+        return opensUrls;
+    }
     void SetClipboardText(const QString& text) override { clipboard = text; }
     void PickImage(const QString&, const QString&, std::function<void(const QString&)> onPicked) override
     {
@@ -51,6 +55,7 @@ public:
     QStringList requestedPermissions;
     int locationWakes = 0;
     QStringList openedUrls;
+    bool opensUrls = true;
     QString clipboard;
     bool hasQuit = false;
 

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/GameManager.h"
 #include "app/PersistentManager.h"
+#include "app/ui/OpenLink.h"
 #include "app/ui/TipManager.h"
 #include "app/web/NetUrl.h"
 #include "app/web/OpenWXMiniManager.h"
@@ -113,7 +114,7 @@ void MainPanel::OpenCommunity()
     if (AppConfig::Instance().IsChineseService())
         OpenWXMiniManager::Instance().OpenWXMini();
     else
-        App::System().OpenUrl(AppConfig::Instance().Region().Community);
+        OpenLink(AppConfig::Instance().Region().Community);
 }
 
 Routine MainPanel::FetchNotifications()

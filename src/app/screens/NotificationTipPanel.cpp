@@ -1,6 +1,7 @@
 #include "app/screens/NotificationTipPanel.h"
 
 #include "app/App.h"
+#include "app/ui/OpenLink.h"
 #include "app/web/NetHelper.h"
 #include "app/web/WebService.h"
 
@@ -28,7 +29,7 @@ void NotificationTipPanel::ChooseSpot(int index)
 void NotificationTipPanel::OnClickOpenUrlBtn()
 {
     if (HasLink())
-        App::System().OpenUrl(m_notificationModels[CurrentIndex()].jump_url);
+        OpenLink(m_notificationModels[CurrentIndex()].jump_url);
 }
 
 Routine NotificationTipPanel::LoadImg(int index)

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/PersistentManager.h"
 #include "app/screens/MainPanel.h"
+#include "app/ui/OpenLink.h"
 #include "app/ui/TipManager.h"
 
 namespace vorn {
@@ -25,7 +26,7 @@ void PermissionListPanel::OnClickLink(int index)
 {
     const RegionConfig& region = AppConfig::Instance().Region();
     if (index == 0 || index == 1)
-        App::System().OpenUrl(index == 0 ? region.UserAgreement : region.PrivacyPolicy);
+        OpenLink(index == 0 ? region.UserAgreement : region.PrivacyPolicy);
 }
 
 void PermissionListPanel::Start()

@@ -78,12 +78,15 @@ Subscription DesktopSystem::RequestPermissions(const QStringList& permissions, P
     return Subscription([isWanted] { *isWanted = false; });
 }
 
-void DesktopSystem::OpenUrl(const QString& url)
+bool DesktopSystem::OpenUrl(const QString& url)
 {
     // Links come from the web service, and opening a local file could start a program.
     const QUrl address(url);
-    if (address.isRelative() || address.isLocalFile() || !QDesktopServices::openUrl(address))
+    if (address.isRelative() || address.isLocalFile() || !QDesktopServices::openUrl(address)) {
         Log::Warning("Can't open the link " + url);
+        return false;
+    }
+    return true;
 }
 
 void DesktopSystem::SetClipboardText(const QString& text)

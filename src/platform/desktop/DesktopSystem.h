@@ -25,7 +25,7 @@ public:
     Subscription RequestPermissions(const QStringList& permissions, PermissionCallback onResult) override;
     void WakeLocationService() override {}
 
-    void OpenUrl(const QString& url) override;
+    bool OpenUrl(const QString& url) override;
     void SetClipboardText(const QString& text) override;
     void PickImage(const QString& title, const QString& mimeFilter,
                    std::function<void(const QString& path)> onPicked) override;

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/GameManager.h"
 #include "app/PersistentManager.h"
+#include "app/ui/OpenLink.h"
 #include "app/ui/TipManager.h"
 #include "app/ui/UIManager.h"
 #include "engine/EnumName.h"
@@ -62,7 +63,7 @@ void SettingPanel::OnClickLink(int index)
     const QStringList pages{region.PrivacyPolicy, region.UserAgreement, region.Website, region.Community,
                             region.ShortVideo};
     if (index >= 0 && index < pages.size())
-        App::System().OpenUrl(pages[index]);
+        OpenLink(pages[index]);
 }
 
 void SettingPanel::Start()
