@@ -27,20 +27,21 @@ DialogFrame {
         text: root.panel.content
         horizontalAlignment: Text.AlignHCenter
     }
+    // In capitals, like every other button: some screens hand over their labels in title case.
     ButtonRow {
         visible: root.panel.showCancelBtn || !root.panel.isToast
 
         DialogButton {
             objectName: "cancelBtn"
             visible: root.panel.showCancelBtn
-            text: root.panel.cancelText
+            text: root.panel.cancelText.toUpperCase()
             onClicked: root.panel.Cancel()
         }
         DialogButton {
             objectName: "confirmBtn"
             visible: !root.panel.isToast
             primary: true
-            text: root.panel.confirmText
+            text: root.panel.confirmText.toUpperCase()
             onClicked: root.panel.Confirm()
         }
     }
