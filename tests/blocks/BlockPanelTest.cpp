@@ -1,5 +1,6 @@
 #include "blocks/editor/BlockPanel.h"
 
+#include "app/ui/TipManager.h"
 #include "app/ui/UIManager.h"
 #include "blocks/WorkspaceFixture.h"
 #include "blocks/workspace/ProgramLoader.h"
@@ -62,6 +63,20 @@ struct BlockPanelTest : testing::Test, AppRig {
         EXPECT_FALSE(IsWaiting());
         EXPECT_FALSE(Panel().IsRunning());
     }
+
+    /// The dialog that asks to connect again already says what happened.
+    void ExpectEndedWithTheConnectDialogAlone()
+    {
+        Advance(30);
+        EXPECT_THAT(std::exchange(toasts, {}),
+                    testing::Not(testing::Contains(LanguageDataManager::GetUIValue("TEXT_SendFailed"))));
+        QList<TipsPanel*> dialogs = TipManager::Instance().findChildren<TipsPanel*>();
+        dialogs.removeIf([](const TipsPanel* dialog) { return dialog->IsDestroyed(); });
+        ASSERT_EQ(dialogs.size(), 1);
+        EXPECT_EQ(dialogs[0]->Content(), LanguageDataManager::GetUIValue("TEXT_ConnectRobot"));
+        EXPECT_FALSE(IsWaiting());
+        EXPECT_FALSE(Panel().IsRunning());
+    }
 };
 
 TEST_F(BlockPanelTest, ARunUploadsPlaysWithTheSoundAndStopsAtTheEnd)
@@ -102,7 +117,7 @@ TEST_F(BlockPanelTest, ALinkLostInTheUploadPlaysNothing)
     Build();
     robot.DropLinkOn(Write, 2);
     Panel().BtnClick("PlayBtn");
-    ExpectEndedWith("TEXT_SendFailed");
+    ExpectEndedWithTheConnectDialogAlone();
     EXPECT_THAT(robot.Payloads(Play), testing::IsEmpty());
 }
 
@@ -112,6 +127,17 @@ TEST_F(BlockPanelTest, ALinkLostInThePlayEndsTheRun)
     Panel().BtnClick("PlayBtn");
     ASSERT_TRUE(AdvanceUntil([&] { return robot.IsPlaying(); }));
     robot.DropLink();
+    ExpectEndedWithTheConnectDialogAlone();
+}
+
+TEST_F(BlockPanelTest, APlayWithoutARobotSaysItCouldNotSend)
+{
+    Build();
+    robot.DropLink();
+    for (Dialog* dialog : TipManager::Instance().findChildren<TipsPanel*>())
+        dialog->Cancel();
+    Advance(1);
+    Panel().BtnClick("PlayBtn");
     ExpectEndedWith("TEXT_SendFailed");
 }
 

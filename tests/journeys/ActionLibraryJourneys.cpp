@@ -79,6 +79,19 @@ TEST_F(ActionLibrary, EntersFiltersAndLeaves)
     EXPECT_THAT(robot.ReceivedTypes(), ElementsAre(StopMove, OpenMicrophone));
 }
 
+TEST_F(ActionLibrary, TheHelpOpensAtTheFirstTapOnceTheEntryIsOver)
+{
+    Tap("ToActionBtn");
+    Advance(1);
+    ASSERT_TRUE(IsWaiting());
+    const QPoint help = PointOf(Get("ActionsPanel/HelpBtn"));
+    TapAt(help);
+    EXPECT_FALSE(IsShown("ActionTipPanel")) << "the entry holds the screen";
+    ASSERT_TRUE(AdvanceUntil([] { return !IsWaiting(); }));
+    TapAt(help);
+    EXPECT_TRUE(IsShown("ActionTipPanel"));
+}
+
 TEST_F(ActionLibrary, PlaysOneActionAtATimeToItsEnd)
 {
     Enter();

@@ -112,6 +112,23 @@ TEST_F(RemoteControl, SwitchesTheJetPackAndTurnsTheTrailOffAfterLeaving)
     EXPECT_NEAR(switches[3].time - switches[2].time, 10.5, 0.6);
 }
 
+TEST_F(RemoteControl, TheRecorderIsInViewWhateverWasOpenOnTheDisplay)
+{
+    Enter();
+    for (const char* opener : {"PackageBtn", "LeftHandChooseBtn"}) {
+        TapAndWait(opener);
+        Tap("CameraBtn");
+        Advance(0.5);
+        EXPECT_EQ(TextOf("navBarTitleText"), "RECORD");
+        // A tap where the button is drawn, so that whatever lies over it takes the tap instead.
+        TapAt(PointOf(Get("m_start_btn")));
+        EXPECT_TRUE(IsShown("m_stop_btn")) << "after " << opener;
+        Tap("NavBarPanel/BackBtn");
+        Advance(0.5);
+        EXPECT_TRUE(IsShown("vornImg"));
+    }
+}
+
 TEST_F(RemoteControl, TheSoundPickerOffersWhatMissionsHaveUnlocked)
 {
     EXPECT_EQ(RobotSounds::NormalAudios().size(), 78);

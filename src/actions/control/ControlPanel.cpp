@@ -148,6 +148,9 @@ void ControlPanel::PackageStateEvent(int state)
 
 void ControlPanel::NavBarCameraBtnEvent()
 {
+    // The recorder takes the display, which an open list or the jet pack's controls would cover.
+    SetOpenList(nullptr);
+    SetIsBagOpen(false);
     SetShowsRobot(false);
     UIManager::Instance().SetRecordPanelParent("recordTrans");
     UIManager::Instance().ShowRecordVideoPanel(UIPanel::RecordVideoPanel);

@@ -97,6 +97,7 @@ Routine BlockPanel::RunEditorBlocks()
     Log::Info(QString::number(GetWorkspace().StartBlock().ChildBlocks().size()));
     const auto logDelay = [](const VisualActionData& action) { Log::Info(QString::number(action.Delay)); };
     const auto poses = WalkBlockProgram(GetWorkspace().AllBlockModles(), ClosingPose::Append, logDelay);
+    const bool wasConnected = BLEController::Instance().IsConnected();
     Outcome outcome = Outcome::Done;
     if (poses) {
         const WaitingScope waiting;
@@ -109,17 +110,18 @@ Routine BlockPanel::RunEditorBlocks()
     }
     if (outcome != Outcome::Done) {
         SetIsRunning(false);
-        TipManager::Instance().ShowFailure(outcome);
+        // A robot lost during the run is told by the dialog that asks to connect it again.
+        if (outcome != Outcome::LinkLost || !wasConnected)
+            TipManager::Instance().ShowFailure(outcome);
     }
 }
 
 void BlockPanel::OnConnectionChanged(bool isConnected)
 {
-    // An upload notices the loss by itself.
+    // An upload notices the loss by itself, and the dialog that asks to connect again tells the user.
     if (isConnected || !IsActive() || !IsRunning() || m_upload.IsRunning())
         return;
     SetIsRunning(false);
-    TipManager::Instance().ShowFailure(Outcome::LinkLost);
 }
 
 void BlockPanel::AudioBtnEvent()
