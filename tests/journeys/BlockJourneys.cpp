@@ -67,6 +67,14 @@ TEST_P(BlockJourney, BuildsPlaysSavesAndLoadsAProgram)
     hands.Step(action, Value::Delay, 1);
     hands.Step(hip, Value::Angle, 4);
     hands.Step(knee, Value::Angle, -3);
+    // The picker writes an angle as the block does, and a speed without a unit.
+    hands.Tap(hands.On(knee, Value::Angle));
+    EXPECT_EQ(TextOf("ValueText") + TextOf("UnitText"), "-3°");
+    Tap("CancelButton");
+    hands.Tap(hands.On(action, Value::Speed));
+    EXPECT_EQ(TextOf("ValueText"), "32");
+    EXPECT_FALSE(IsShown("UnitText"));
+    Tap("CancelButton");
     hands.Tap(hands.On(pack, Value::Bag));
     Tap("WingsToggle");
     Tap("RedBtn");

@@ -163,6 +163,7 @@ TEST_F(MissionMenus, ThePreviewStepsAndLoopsThroughThePoses)
     auto& preview = UIManager::Instance().GetPanel<MissionDetialPanel>();
     const auto pose = [&] { return preview.ProgressTag().section('<', 0, 0).toInt(); };
     EXPECT_EQ(TextOf("m_title"), "Big Wave");
+    EXPECT_TRUE(Get("LeftBtn").isEnabled() && Get("RightBtn").isEnabled());
     Tap("LeftBtn");
     EXPECT_EQ(pose(), 3);
     Tap("LoopPlayBtn");
@@ -176,6 +177,12 @@ TEST_F(MissionMenus, ThePreviewStepsAndLoopsThroughThePoses)
     Tap("RightBtn");
     EXPECT_EQ(pose(), 3);
     EXPECT_FALSE(preview.SetBlockMissionData({.MissionData = "{"}));
+
+    // With a single pose there is nowhere to step to.
+    ASSERT_TRUE(preview.SetManualMissionData(Missions(Manual)[0]));
+    Settle();
+    EXPECT_EQ(preview.ProgressTag(), "1<size=20>/1</size>");
+    EXPECT_FALSE(Get("LeftBtn").isEnabled() || Get("RightBtn").isEnabled());
 }
 
 TEST_F(ScreenGallery, MissionMenus)
@@ -210,6 +217,8 @@ TEST_F(ScreenGallery, MissionMenus)
         ASSERT_TRUE(UIManager::Instance().GetPanel<MissionDetialPanel>().SetBlockMissionData(Missions(Block)[9]));
         UIManager::Instance().ShowPanel(UIPanel::MissionDetialPanel);
         Inspect("missions-preview");
+        ASSERT_TRUE(UIManager::Instance().GetPanel<MissionDetialPanel>().SetManualMissionData(Missions(Manual)[0]));
+        Inspect("missions-preview-single-pose");
     });
 }
 

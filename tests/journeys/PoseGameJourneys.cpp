@@ -80,7 +80,14 @@ TEST(PoseCheck, AllowsFifteenDegreesAndIgnoresTheNod)
 TEST_F(PoseMission, AWrongPoseThenTheRightOnesPassTheFirstMission)
 {
     OpenFirst();
-    for (int step = 0; step < 6; ++step)
+    Tap("m_btn");
+    Settle();
+    // The cue is the model's demonstration, so the whole panel that shows it is lit.
+    const auto sceneRect = [](const QQuickItem& item) {
+        return item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
+    };
+    EXPECT_TRUE(sceneRect(Get("m_transparentAreaTrans")).contains(sceneRect(Get("display"))));
+    for (int step = 1; step < 6; ++step)
         Tap("m_btn");
     EXPECT_FALSE(PersistentManager::Instance().AppSetting.isFirstManualGame);
     robot.ClearReceived();

@@ -16,12 +16,22 @@ DialogFrame {
         implicitWidth: 280
         implicitHeight: 130
 
-        Heading {
-            objectName: "ValueText"
+        Row {
             anchors.centerIn: parent
-            text: root.panel.value
-            color: Theme.active
-            font.pixelSize: 84
+
+            Heading {
+                objectName: "ValueText"
+                text: root.panel.value
+                color: Theme.active
+                font.pixelSize: 84
+            }
+            Heading {
+                objectName: "UnitText"
+                visible: text !== ""
+                text: root.panel.unit
+                color: Theme.active
+                font.pixelSize: 84
+            }
         }
 
         TargetMark {

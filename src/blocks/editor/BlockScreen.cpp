@@ -2,6 +2,7 @@
 
 #include "app/GameManager.h"
 #include "app/ui/TipManager.h"
+#include "blocks/editor/GetValueOnSliderScript.h"
 #include "engine/RoutineHost.h"
 #include "i18n/LanguageDataManager.h"
 #include "link/BLEController.h"
@@ -103,12 +104,15 @@ void BlockScreen::EditValue(VisualViewBase& view, Value value)
 
 void BlockScreen::OpenValuePicker(VisualViewBase& view, Value value, const QString& tips)
 {
-    const auto open = [&](ValueRange range, const QString& shown, const QString& titleKey, auto onChosen) {
-        TipManager::Instance().OpenGetValuePlane({.range = range,
-                                                  .startValue = shown.toInt(),
-                                                  .onChosen = onChosen,
-                                                  .title = LanguageDataManager::GetUIValue(titleKey),
-                                                  .tips = tips});
+    const auto open = [&](ValueRange range, const QString& shown, const QString& titleKey, auto onChosen,
+                          const QString& unit = {}) {
+        Overlay* picker = TipManager::Instance().OpenGetValuePlane({.range = range,
+                                                                    .startValue = shown.toInt(),
+                                                                    .onChosen = onChosen,
+                                                                    .title = LanguageDataManager::GetUIValue(titleKey),
+                                                                    .tips = tips});
+        if (auto* slider = qobject_cast<GetValueOnSliderScript*>(picker))
+            slider->ShowUnit(unit);
     };
     using Action = ActionBlockUI;
     if (auto* action = qobject_cast<Action*>(&view); action && value == Value::Speed)
@@ -119,7 +123,7 @@ void BlockScreen::OpenValuePicker(VisualViewBase& view, Value value, const QStri
         open(LoopBlockUI::LoopRange, loop->LoopTimes(), "TEXT_BGP_Loop", ResultTo(loop, &LoopBlockUI::SetLoopValue));
     else if (auto* joint = qobject_cast<ActionBlockChildUI*>(&view))
         open(AllJointRange(joint->CurrentJoint()), joint->MoveValue(), joint->Key(),
-             ResultTo(joint, &ActionBlockChildUI::SetAngle));
+             ResultTo(joint, &ActionBlockChildUI::SetAngle), "°");
 }
 
 void BlockScreen::OpenBagPicker(ActionBlockChildUI& joint, std::optional<Bytes> target)

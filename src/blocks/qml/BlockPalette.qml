@@ -20,9 +20,9 @@ Card {
         height: Theme.minTouch
         horizontalPadding: Theme.smallGap
         selected: host.tabs.chosen === objectName
-        contentColor: selected || down ? BlockTheme.chosenTab : BlockTheme.otherTab
-        // The face of the chosen tab shows under a finger too, so that a press is felt at once.
-        background: ButtonFace { selected: true; lit: tab.down; visible: tab.selected || tab.down }
+        contentColor: selected ? Theme.active : Theme.mutedText
+        // The other tab lies flat in the strip; under a finger it rises, so that a press is felt at once.
+        background: ButtonFace { selected: tab.selected; lit: tab.down; visible: tab.selected || tab.down }
         onClicked: host.TabClick(objectName)
     }
 
@@ -30,12 +30,12 @@ Card {
 
     InputBlocker {}
 
-    // Pale, so that the dark label of the other tab can be read.
+    // A dark groove, so that only the chosen tab is lit.
     CutPanel {
         anchors.fill: tabs
         anchors.margins: 5
-        color: "#A2C4DC"
-        bottomColor: "#8BAFD0"
+        color: Theme.well
+        borderColor: Theme.line
         cut: 16
     }
 

@@ -14,8 +14,6 @@ QtObject {
 
     readonly property color shadow: "#B0030615"
     readonly property color hint: "#FFF27A"
-    readonly property color chosenTab: "#6EF5E8"
-    readonly property color otherTab: "#006462"
 
     // The `BlockType` whose shape is a plain bar.
     readonly property int plainKind: 7

@@ -20,6 +20,7 @@ PanelView {
             x: Theme.gap
             anchors.verticalCenter: parent.verticalCenter
             visible: !root.panel.looping
+            enabled: root.panel.canStep
             iconName: "chevron_left"
             onClicked: root.panel.BtnClick(objectName)
         }
@@ -28,6 +29,7 @@ PanelView {
             x: parent.width - width - Theme.gap
             anchors.verticalCenter: parent.verticalCenter
             visible: !root.panel.looping
+            enabled: root.panel.canStep
             iconName: "chevron_right"
             onClicked: root.panel.BtnClick(objectName)
         }

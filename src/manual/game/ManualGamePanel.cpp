@@ -153,7 +153,7 @@ void ManualGamePanel::ShowTutorial()
     Log::Info("打开引导");
     TipManager::Instance().ShowControlTutorialTipPanel({
         .steps = {{"StartBtn", "StartBtn", "TIP_Mission_01"},
-                  {"robotSquare", "robotSquare", "TIP_Mission_02", true},
+                  {"display", "display", "TIP_Mission_02", true},
                   {"SyncBtn", "SyncBtn", "TIP_Mission_03"},
                   {"slot 01", "slot 01", "TIP_Mission_04", true},
                   {"PlayBtn", "PlayBtn", "TIP_Mission_05"},

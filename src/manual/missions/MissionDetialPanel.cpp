@@ -37,6 +37,7 @@ bool MissionDetialPanel::Load(const MissionModel& mission, MissionPoses::Poses p
         return false;
     m_missionModel = mission;
     m_showModelDatas = std::move(poses);
+    SetCanStep(PoseCount() > 1);
     ShowModle(0);
     SetTitle(LanguageDataManager::GetUIValue(mission.GameKeyName));
     SetDesc(LanguageDataManager::GetUIValue(mission.GameKeyName + "_Desc2"));

@@ -18,6 +18,8 @@ class MissionDetialPanel : public vorn::BasePanel {
     /// The pose counter, as rich text.
     VORN_PROPERTY(QString, progressTag, ProgressTag, {})
     VORN_PROPERTY(bool, looping, Looping, false)
+    /// Whether stepping leads to another pose.
+    VORN_PROPERTY(bool, canStep, CanStep, false)
 
 public:
     using BasePanel::BasePanel;
