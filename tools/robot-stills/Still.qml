@@ -14,10 +14,10 @@ RobotStage {
     rig: RobotRig {
         pose: Array.from({ length: 23 }, (_, joint) => root.still.joints?.[joint] ?? 0)
     }
-    robot.eulerRotation.z: still.lean ?? 0
-    robot.eyes: still.eyes === "happy" ? RobotGeometry.HappyEyes : still.eyes === "closed" ? RobotGeometry.ClosedEyes : RobotGeometry.OpenEyes
-    robot.wingSpread: still.wings ?? 0
-    robot.jet: still.jet ?? 0
-    robot.lightColor: still.light ?? "black"
-    robot.navigationLights: still.navigationLights ?? false
+    lean: still.lean ?? 0
+    eyes: still.eyes === "happy" ? RobotGeometry.HappyEyes : still.eyes === "closed" ? RobotGeometry.ClosedEyes : RobotGeometry.OpenEyes
+    wingSpread: still.wings ?? 0
+    jet: still.jet ?? 0
+    lightColor: still.light ?? "black"
+    navigationLights: still.navigationLights ?? false
 }

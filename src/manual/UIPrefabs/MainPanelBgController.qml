@@ -19,13 +19,13 @@ Item {
             yaw: root.panel.turn.x
             pitch: root.panel.turn.y
             zoom: 0.94
-            robot.y: root.animator.lift - 69
-            robot.wingSpread: root.animator.flight
-            robot.jet: root.animator.flight * 0.7
-            robot.navigationLights: root.animator.isConnect
-            robot.lightColor: root.animator.isConnect ? Theme.active : "black"
-            robot.eyes: root.animator.waving ? RobotGeometry.HappyEyes
-                      : root.animator.blinking ? RobotGeometry.ClosedEyes : RobotGeometry.OpenEyes
+            lift: root.animator.lift
+            wingSpread: root.animator.flight
+            jet: root.animator.flight * 0.7
+            navigationLights: root.animator.isConnect
+            lightColor: root.animator.isConnect ? Theme.active : "black"
+            eyes: root.animator.waving ? RobotGeometry.HappyEyes
+                : root.animator.blinking ? RobotGeometry.ClosedEyes : RobotGeometry.OpenEyes
         }
     }
     DragArea {
