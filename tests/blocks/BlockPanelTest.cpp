@@ -70,10 +70,7 @@ struct BlockPanelTest : testing::Test, AppRig {
         Advance(30);
         EXPECT_THAT(std::exchange(toasts, {}),
                     testing::Not(testing::Contains(LanguageDataManager::GetUIValue("TEXT_SendFailed"))));
-        QList<TipsPanel*> dialogs = TipManager::Instance().findChildren<TipsPanel*>();
-        dialogs.removeIf([](const TipsPanel* dialog) { return dialog->IsDestroyed(); });
-        ASSERT_EQ(dialogs.size(), 1);
-        EXPECT_EQ(dialogs[0]->Content(), LanguageDataManager::GetUIValue("TEXT_ConnectRobot"));
+        EXPECT_TRUE(IsAskingToConnect());
         EXPECT_FALSE(IsWaiting());
         EXPECT_FALSE(Panel().IsRunning());
     }
@@ -134,6 +131,7 @@ TEST_F(BlockPanelTest, APlayWithoutARobotSaysItCouldNotSend)
 {
     Build();
     robot.DropLink();
+    Advance(1);
     for (Dialog* dialog : TipManager::Instance().findChildren<TipsPanel*>())
         dialog->Cancel();
     Advance(1);

@@ -2,9 +2,11 @@
 
 #include "app/PersistentManager.h"
 #include "app/screens/BlueConnectPanel.h"
+#include "app/ui/Dialogs.h"
 #include "app/ui/Stage.h"
 #include "app/ui/TipManager.h"
 #include "app/ui/UIManager.h"
+#include "i18n/LanguageDataManager.h"
 #include "programs/Features.h"
 #include "programs/Launch.h"
 #include "support/RealTime.h"
@@ -171,6 +173,13 @@ UIPanel AppRig::TopPanel()
 bool AppRig::IsWaiting()
 {
     return TipManager::Instance().Waiting();
+}
+
+bool AppRig::IsAskingToConnect()
+{
+    QList<TipsPanel*> dialogs = TipManager::Instance().findChildren<TipsPanel*>();
+    dialogs.removeIf([](const TipsPanel* dialog) { return dialog->IsDestroyed(); });
+    return dialogs.size() == 1 && dialogs[0]->Content() == LanguageDataManager::GetUIValue("TEXT_ConnectRobot");
 }
 
 void AppRig::Step()

@@ -43,6 +43,8 @@ public:
 
     static UIPanel TopPanel();
     static bool IsWaiting();
+    /// Whether the one dialog open is the one that asks to connect the robot again.
+    static bool IsAskingToConnect();
 
     FrameLoop loop;
     SimWorld world;

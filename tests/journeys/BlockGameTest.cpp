@@ -197,7 +197,8 @@ TEST_F(BlockGameTest, ALinkLostInTheUploadFailsTheRun)
     robot.DropLinkOn(WriteDataToNewFileAndWriteSuccess);
     PlayBlocks(*this);
     Advance(30);
-    EXPECT_TRUE(toasts.contains(qtTrId("TEXT_SendFailed")));
+    EXPECT_TRUE(IsAskingToConnect());
+    EXPECT_FALSE(toasts.contains(qtTrId("TEXT_SendFailed")));
     EXPECT_FALSE(BlockGame().CanComplete() || IsWaiting());
     BlockGame().BtnClick("CompleteBtn");
     EXPECT_FALSE(MissionProgress::FindGrade(ProgramKind::Block, 0)->IsDone);

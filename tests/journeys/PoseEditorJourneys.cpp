@@ -146,7 +146,8 @@ TEST_F(PoseEditor, KeepsTheWorkWhenALoadOrAPlayFails)
     Advance(2);
     EXPECT_FALSE(Editor().IsRunning() || IsWaiting());
     EXPECT_THAT(robot.Received(FolderActionNameMovesOrActionProgress), IsEmpty());
-    EXPECT_THAT(toasts, testing::IsSupersetOf({qtTrId("TEXT_ProgramDamaged"), qtTrId("TEXT_SendFailed")}));
+    EXPECT_TRUE(toasts.contains(qtTrId("TEXT_ProgramDamaged")) && IsAskingToConnect());
+    EXPECT_FALSE(toasts.contains(qtTrId("TEXT_SendFailed")));
     EXPECT_EQ(Editor().ProgramText(), work);
 }
 

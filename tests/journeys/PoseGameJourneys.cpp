@@ -136,11 +136,12 @@ TEST_F(PoseMission, AFailedPlayLeavesTheScreenUsable)
     for (int attempt = 0; attempt < 2; ++attempt) {
         Tap("PlayBtn");
         Advance(1);
+        EXPECT_EQ(IsAskingToConnect(), attempt == 0);
         if (IsShown("cancelBtn"))
             Tap("cancelBtn");
         EXPECT_FALSE(UIManager::Instance().GetPanel<ManualGamePanel>().IsRunning() || IsWaiting());
     }
-    EXPECT_EQ(toasts.count(qtTrId("TEXT_SendFailed")), 2);
+    EXPECT_EQ(toasts.count(qtTrId("TEXT_SendFailed")), 1);
     EXPECT_TRUE(robot.Received(FolderActionNameMovesOrActionProgress).empty());
 }
 

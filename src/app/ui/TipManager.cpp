@@ -38,6 +38,10 @@ void TipManager::ShowFailure(Outcome outcome)
 {
     switch (outcome) {
     case Outcome::LinkLost:
+        // The dialog that asks to connect the robot again already says what went wrong.
+        if (IsOpen(m_needConnectTipObj))
+            return;
+        [[fallthrough]];
     case Outcome::NoAnswer:
         return ShowToast("TEXT_SendFailed", ToastText::Key);
     case Outcome::Busy:
@@ -70,12 +74,14 @@ void TipManager::ConfirmFlightAction(std::function<void(bool confirmed)> answer)
 
 void TipManager::ShowNeedConnectTip()
 {
-    ShowTips({
+    const bool opened = ShowTips({
         .title = LanguageDataManager::GetUIValue("TEXT_Warning"),
         .content = LanguageDataManager::GetUIValue("TEXT_ConnectRobot"),
         .confirmText = LanguageDataManager::GetUIValue("TEXT_Connect"),
         .confirmAction = [this] { GoToConnectionScreen(); },
     });
+    if (opened)
+        m_needConnectTipObj = m_tipObj;
 }
 
 void TipManager::AddDisConnectDestory(Overlay* overlay)

@@ -118,6 +118,7 @@ private:
 
     NavBarPanel* m_navBarPanel = new NavBarPanel(this);
     QPointer<Overlay> m_tipObj;
+    QPointer<Overlay> m_needConnectTipObj;
     QPointer<Overlay> m_tipNoContentObj;
     QPointer<Overlay> m_robotStateTipObj;
     QPointer<Overlay> m_actionTipObj;

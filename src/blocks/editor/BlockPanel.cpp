@@ -97,7 +97,6 @@ Routine BlockPanel::RunEditorBlocks()
     Log::Info(QString::number(GetWorkspace().StartBlock().ChildBlocks().size()));
     const auto logDelay = [](const VisualActionData& action) { Log::Info(QString::number(action.Delay)); };
     const auto poses = WalkBlockProgram(GetWorkspace().AllBlockModles(), ClosingPose::Append, logDelay);
-    const bool wasConnected = BLEController::Instance().IsConnected();
     Outcome outcome = Outcome::Done;
     if (poses) {
         const WaitingScope waiting;
@@ -110,9 +109,7 @@ Routine BlockPanel::RunEditorBlocks()
     }
     if (outcome != Outcome::Done) {
         SetIsRunning(false);
-        // A robot lost during the run is told by the dialog that asks to connect it again.
-        if (outcome != Outcome::LinkLost || !wasConnected)
-            TipManager::Instance().ShowFailure(outcome);
+        TipManager::Instance().ShowFailure(outcome);
     }
 }
 
