@@ -4,10 +4,7 @@
 #include "app/MainScene.h"
 #include "app/screens/LogoControlScript.h"
 #include "app/ui/Stage.h"
-
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
+#include "engine/FreedMemory.h"
 
 namespace vorn {
 
@@ -19,11 +16,7 @@ App::App(FrameLoop& loop, Platform platform, AppConfig config, std::function<voi
       m_debugLog(m_config.Log, m_platform.system->DataDirectory(), *m_platform.http),
       m_logo(new LogoControlScript([this] { LoadMainScene(); }))
 {
-#ifdef __GLIBC__
-    // Otherwise each short-lived thread (the recorder's encoder, a video's decoders, the picture loaders) may leave
-    // glibc a heap of its own, which keeps whatever it once held: megabytes more after every recording or video.
-    mallopt(M_ARENA_MAX, 2);
-#endif
+    FreedMemory::LimitHeaps();
     CrashReportInit::Init();
 }
 

@@ -90,7 +90,8 @@ void Film(AppRig& app)
     TipManager::Instance().NavBar().BtnClick("CameraBtn");
     app.Advance(0.5);
     UIManager::Instance().GetPanel<vorn::RecordVideoPanel>().StartRecord();
-    app.Advance(1);
+    // Faster, the encoder would fall behind, and its queue would fill up to the limit kept for a stalled machine.
+    app.AdvanceInRealTime(1);
     UIManager::Instance().GetPanel<vorn::RecordVideoPanel>().StopRecord();
     if (!app.RunUntil([] { return !RecordingManager::Instance().IsBusy(); }))
         qFatal("The recording did not end");

@@ -145,6 +145,18 @@ void AppRig::Advance(double seconds)
         Step();
 }
 
+void AppRig::AdvanceInRealTime(double seconds)
+{
+    QElapsedTimer clock;
+    clock.start();
+    for (long frame = 1; frame <= std::lround(seconds / FrameLoop::FrameLength); ++frame) {
+        Step();
+        const auto due = std::chrono::milliseconds(std::lround(frame * FrameLoop::FrameLength * 1000));
+        if (const auto ahead = due - std::chrono::milliseconds(clock.elapsed()); ahead.count() > 0)
+            RunEventLoop(ahead);
+    }
+}
+
 bool AppRig::AdvanceUntil(const std::function<bool()>& condition, double timeout)
 {
     for (const double end = Clock::Now() + timeout; !condition(); Step()) {

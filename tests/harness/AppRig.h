@@ -36,6 +36,8 @@ public:
 
     /// Steps the frames of so much time, without drawing. The service takes none of it unless it is stalled.
     void Advance(double seconds);
+    /// Steps the frames of so much time at the pace of the wall clock, as a camera delivers them.
+    void AdvanceInRealTime(double seconds);
     /// Steps frames until the condition holds. False after `timeout` seconds of the app's time.
     [[nodiscard]] bool AdvanceUntil(const std::function<bool()>& condition, double timeout = 60);
     /// The same for what takes real time, such as video and other threads. False after half a real minute.

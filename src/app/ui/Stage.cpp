@@ -3,6 +3,7 @@
 #include "app/ui/TipManager.h"
 #include "app/ui/UIManager.h"
 #include "app/ui/ViewSlot.h"
+#include "engine/FreedMemory.h"
 
 #include <QQmlComponent>
 
@@ -71,8 +72,22 @@ void Stage::Show(View* view)
     KeepSameSize(slot, layer);
     slot->setZ(view->Order());
     connect(view, &View::orderChanged, slot, [slot, view] { slot->setZ(view->Order()); });
-    connect(view, &View::aboutToBeDeleted, slot, [slot] { delete slot; });
+    connect(view, &View::activeChanged, slot, [this, view] {
+        if (!view->IsActive())
+            ViewClosed();
+    });
+    connect(view, &View::aboutToBeDeleted, slot, [this, slot] {
+        delete slot;
+        ViewClosed();
+    });
     slot->SetView(view);
+}
+
+void Stage::ViewClosed()
+{
+    // A second: what the next screen builds and then throws away is freed by then, and one pause does for all.
+    m_givingBack.Stop();
+    m_givingBack = m_routines.After(1, FreedMemory::GiveBack);
 }
 
 QQuickItem* Stage::FindItem(QQuickItem* root, const QString& name)

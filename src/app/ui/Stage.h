@@ -2,6 +2,7 @@
 
 #include "app/ui/View.h"
 #include "engine/AppWide.h"
+#include "engine/RoutineOwner.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -27,7 +28,12 @@ public:
 
 private:
     void FitCanvas();
+    /// What a closed view freed goes back to the system once the window has been quiet for a moment.
+    void ViewClosed();
 
+    // First, so that it outlives the views that close as the rest goes.
+    RoutineOwner m_routines;
+    RoutineHandle m_givingBack;
     QQmlEngine m_engine;
     QQuickWindow m_window;
     std::unique_ptr<QQuickItem> m_canvas = std::make_unique<QQuickItem>();

@@ -22,7 +22,6 @@ void SetUpNavBar()
 
 void ChooseMissionPanel::OnEnter()
 {
-    BasePanel::OnEnter();
     m_manualScroll->InstantiateManualItems(MissionCatalogue::Missions(ProgramKind::Manual));
     m_blockScroll->InstantiateBlockItems(MissionCatalogue::Missions(ProgramKind::Block));
     if (IsManual())
@@ -31,6 +30,8 @@ void ChooseMissionPanel::OnEnter()
         m_blockScroll->CheckBlockMissionInfo();
     m_manualScroll->SetActive(IsManual());
     m_blockScroll->SetActive(!IsManual());
+    // Last, so that the template first appears with one game's cards, and the other's are made when first chosen.
+    BasePanel::OnEnter();
     SetUpNavBar();
 }
 

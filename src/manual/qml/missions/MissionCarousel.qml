@@ -9,9 +9,13 @@ Item {
 
     required property HorizontalScroll scroll
     property color tint
+    // The cards are made when the carousel is first shown, and then kept.
+    property bool hasCards: false
 
     anchors.fill: parent
     visible: scroll.active
+    onVisibleChanged: if (visible) hasCards = true
+    Component.onCompleted: hasCards = visible
 
     SnapStrip {
         id: strip
@@ -32,7 +36,7 @@ Item {
             Picture { x: -strip.pitch - Theme.largeGap; y: 150; width: strip.pitch; height: 340; name: "tile-missions.svg" }
         }
         Repeater {
-            model: root.scroll.items
+            model: root.hasCards ? root.scroll.items : null
 
             Item {
                 id: slot
