@@ -33,8 +33,8 @@ Item {
             camera: camera
             environment: SceneEnvironment {
                 backgroundMode: SceneEnvironment.Transparent
-                antialiasingMode: SceneEnvironment.MSAA
-                antialiasingQuality: SceneEnvironment.High
+                antialiasingMode: SceneEnvironment.SSAA
+                antialiasingQuality: SceneEnvironment.Medium
             }
 
             PerspectiveCamera {
