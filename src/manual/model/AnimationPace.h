@@ -10,19 +10,20 @@ class AnimationPace {
 public:
     static constexpr double Interval = 1.0 / 30;
 
-    /// Whether a move is due at this time. A little early counts, so that frames at 60 Hz move on every second one.
+    /// Whether a move is due at this time. The moves keep to their own beat, so a loop at 60 Hz moves on every second
+    /// frame; a little early counts, since the loop's frames are not exact. After a stall the beat starts again.
     bool Due(double now)
     {
-        if (now - m_last < Interval - Slack)
+        if (now < m_next - Slack)
             return false;
-        m_last = now;
+        m_next = now - m_next > Interval ? now + Interval : m_next + Interval;
         return true;
     }
 
 private:
-    static constexpr double Slack = Interval / 4;
+    static constexpr double Slack = Interval / 5;
 
-    double m_last = -INFINITY;
+    double m_next = -INFINITY;
 };
 
 } // namespace vorn
