@@ -33,6 +33,7 @@ Item {
             camera: camera
             environment: SceneEnvironment {
                 backgroundMode: SceneEnvironment.Transparent
+                // Multisampling of any count costs more than twice as much in software, for the same smooth edges.
                 antialiasingMode: SceneEnvironment.SSAA
                 antialiasingQuality: SceneEnvironment.Medium
             }
