@@ -5,6 +5,6 @@ import Vorn.App
 PushButton {
     required property Radio_Btns group
 
-    selected: group.chosen === objectName
+    selected: group.highlighted.includes(objectName)
     onClicked: group.BtnEvent(objectName)
 }
