@@ -12,15 +12,19 @@ using enum BlueConnectPanel::Page;
 
 class ConnectionScreen;
 
-struct Case {
-    const char* name;
-    std::function<void(ConnectionScreen&)> act;
-    // What the screen shows afterwards.
+/// What the screen shows.
+struct Seen {
     QStringList rows;
     QList<BluetoothItem::ConnectState> states;
     BlueConnectPanel::Page page;
     bool isConnecting;
     bool isLinked;
+};
+
+struct Case {
+    const char* name;
+    std::function<void(ConnectionScreen&)> act;
+    Seen seen;
 };
 
 void PrintTo(const Case& row, std::ostream* out)
@@ -54,7 +58,7 @@ const Case Cases[]{
          test.Advance(3);
          test.Panel().BtnClick("RefreshBtn");
      },
-     {SimRobot::Name}, {Idle}, RobotList, false, false},
+     {{SimRobot::Name}, {Idle}, RobotList, false, false}},
     {"ARefreshSixSecondsAfterTheLastSearchesAgain",
      [](ConnectionScreen& test) {
          test.Open();
@@ -62,21 +66,21 @@ const Case Cases[]{
          test.Advance(6);
          test.Panel().BtnClick("RefreshBtn");
      },
-     {}, {}, Searching, false, false},
+     {{}, {}, Searching, false, false}},
     {"ARobotReportedTwiceKeepsOneRowWithItsNewName",
      [](ConnectionScreen& test) {
          test.Open();
          test.Report(SimRobot::Address, "VORN-M-0043");
      },
-     {"VORN-M-0043"}, {Idle}, RobotList, false, false},
+     {{"VORN-M-0043"}, {Idle}, RobotList, false, false}},
     {"ARowReportedDuringAnAttemptIsLocked",
      [](ConnectionScreen& test) {
          test.Open();
          test.Rows()[0]->ConnectBtnEvent();
          test.Report("02:56:52:4E:00:77", Bystander);
-         test.Rows()[1]->ConnectBtnEvent();
+         test.Rows()[1]->ConnectBtnEvent(); // does nothing
      },
-     {SimRobot::Name, Bystander}, {Connecting, Idle}, RobotList, true, false},
+     {{SimRobot::Name, Bystander}, {Connecting, Idle}, RobotList, true, false}},
     {"ARefreshWhileConnectedDisconnectsAndSearches",
      [](ConnectionScreen& test) {
          test.ConnectRobot();
@@ -84,7 +88,7 @@ const Case Cases[]{
          test.Panel().BtnClick("RefreshBtn");
          test.Advance(2);
      },
-     {SimRobot::Name}, {Idle}, RobotList, false, false},
+     {{SimRobot::Name}, {Idle}, RobotList, false, false}},
     {"AConnectionReportWithoutAnAddressChangesNothing",
      [](ConnectionScreen& test) {
          test.Open();
@@ -92,7 +96,7 @@ const Case Cases[]{
          for (const bool isConnect : {true, false})
              BLEController::Instance().ConnectedDevChangeEvent.Raise("", SimRobot::Name, isConnect);
      },
-     {SimRobot::Name}, {Connecting}, RobotList, true, false},
+     {{SimRobot::Name}, {Connecting}, RobotList, true, false}},
 };
 
 TEST_P(ConnectionScreen, EdgeCase)
@@ -105,11 +109,11 @@ TEST_P(ConnectionScreen, EdgeCase)
         names << item->Name();
         states << item->ConnectType();
     }
-    EXPECT_EQ(names, row.rows);
-    EXPECT_EQ(states, row.states);
-    EXPECT_EQ(Panel().ShownPage(), row.page);
-    EXPECT_EQ(Panel().IsConnecting(), row.isConnecting);
-    EXPECT_EQ(BLEController::Instance().IsConnected(), row.isLinked);
+    EXPECT_EQ(names, row.seen.rows);
+    EXPECT_EQ(states, row.seen.states);
+    EXPECT_EQ(Panel().ShownPage(), row.seen.page);
+    EXPECT_EQ(Panel().IsConnecting(), row.seen.isConnecting);
+    EXPECT_EQ(BLEController::Instance().IsConnected(), row.seen.isLinked);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ConnectionScreen, testing::ValuesIn(Cases),

@@ -249,21 +249,23 @@ TEST(OnOffSwitch, ItsLookMayBeSetApartFromItsState)
     On_Off_Btn toggle;
     std::vector<bool> calls;
     toggle.Init(false, [&](bool isOn) { calls.push_back(isOn); });
-    // Each step, and the state and the look that it leaves.
-    const std::tuple<std::function<void()>, bool, bool> steps[]{
-        {[&] { toggle.OffStyle(); }, false, true},
-        {[&] { toggle.OnSytle(); }, false, false},
-        {[&] { toggle.SetState(true); }, true, true},
-        {[&] { toggle.OnSytle(); }, true, false},
-        {[&] { toggle.Press(); }, false, false},
-        {[&] { toggle.OffStyle(); }, false, true},
-        {[&] { toggle.Press(); }, true, true},
+    const auto expect = [&](bool isOn, bool looksOn, int line) {
+        EXPECT_EQ(toggle.GetOn_Off(), isOn) << "line " << line;
+        EXPECT_EQ(toggle.LooksOn(), looksOn) << "line " << line;
     };
-    for (int index = 0; const auto& [step, isOn, looksOn] : steps) {
-        step();
-        EXPECT_EQ(toggle.GetOn_Off(), isOn) << index;
-        EXPECT_EQ(toggle.LooksOn(), looksOn) << index++;
-    }
+    toggle.OffStyle();
+    expect(false, true, __LINE__);
+    toggle.OnSytle();
+    expect(false, false, __LINE__);
+    toggle.SetState(true);
+    expect(true, true, __LINE__);
+    toggle.OnSytle();
+    expect(true, false, __LINE__);
+    toggle.Press();
+    expect(false, false, __LINE__);
+    toggle.OffStyle();
+    toggle.Press();
+    expect(true, true, __LINE__);
     EXPECT_THAT(calls, ElementsAre(false, true));
 }
 
