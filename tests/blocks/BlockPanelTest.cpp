@@ -151,6 +151,20 @@ TEST_F(BlockPanelTest, StoppingAnUploadClosesItsOverlay)
     EXPECT_THAT(robot.ReceivedTypes(), ElementsAre(Create, Write, StopMove));
 }
 
+TEST_F(BlockPanelTest, AnEmptyReplyBeforeTheOneByteOneConfirmsTheMode)
+{
+    UIManager::Instance().ClosePanel();
+    Advance(2);
+    robot.Silence(InEditor);
+    robot.ClearReceived();
+    UIManager::Instance().ShowPanel(UIPanel::BlockPanel);
+    Advance(1);
+    robot.Notify({InEditor, {}});
+    robot.Notify({InEditor, {0}});
+    EXPECT_TRUE(AdvanceUntil([] { return !IsWaiting(); }, 3));
+    EXPECT_THAT(robot.Payloads(InEditor), testing::SizeIs(1));
+}
+
 TEST_F(BlockPanelTest, LeavingEndsTheRunAndTheModeAndClearsTheWorkspace)
 {
     Build();
