@@ -165,6 +165,21 @@ TEST_F(BlockPanelTest, AnEmptyReplyBeforeTheOneByteOneConfirmsTheMode)
     EXPECT_THAT(robot.Payloads(InEditor), testing::SizeIs(1));
 }
 
+TEST_F(BlockPanelTest, TheEndOfAnEarlierPlayLeavesTheNextRunAlone)
+{
+    Build();
+    robot.Silence(Write, 1);
+    Panel().BtnClick("PlayBtn");
+    Advance(1);
+    robot.Notify({Play, {100}});
+    Advance(1);
+    EXPECT_TRUE(IsWaiting());
+    EXPECT_TRUE(Panel().IsRunning());
+    ASSERT_TRUE(AdvanceUntil([&] { return robot.IsPlaying(); }));
+    ASSERT_TRUE(AdvanceUntil([] { return !Panel().IsRunning(); }));
+    EXPECT_THAT(robot.ReceivedTypes(), ElementsAre(Create, Write, Write, Write, Play, StopMove));
+}
+
 TEST_F(BlockPanelTest, LeavingEndsTheRunAndTheModeAndClearsTheWorkspace)
 {
     Build();

@@ -208,6 +208,7 @@ QList<PoseScreen::Slot*> ManualPanel::FilledSlots() const
 
 Routine ManualPanel::RunningManualAction_New()
 {
+    const BLEController::PlayPreparation preparing;
     emit slotsRewound();
     co_await Seconds(0.5);
     co_await NextFrame();
