@@ -168,6 +168,22 @@ TEST_F(PoseEditor, APlayOutlastsTheEndOfAnEarlierPlay)
     EXPECT_GT(stops[0].time, plays[0].time);
 }
 
+TEST_F(PoseEditor, TheLockScreenStaysShutWhileAPlayRuns)
+{
+    Enter();
+    ReleaseJoints();
+    Record(1, 16, 40);
+    Record(2, 16, 90);
+    Record(3, 16, 0);
+    Tap("PlayBtn");
+    ASSERT_TRUE(AdvanceUntil([&] { return robot.IsPlaying(); }));
+    Tap("JointsBtn");
+    Advance(1);
+    EXPECT_EQ(TopPanel(), UIPanel::ManualPanel);
+    EXPECT_THAT(robot.Payloads(JointLockControl), ElementsAre(Bytes(23, 0))) << "only the start's";
+    EXPECT_TRUE(robot.IsPlaying());
+}
+
 TEST_F(PoseEditor, SlotsAreSelectedEmptiedAndAddedInFifteens)
 {
     Enter();
