@@ -53,12 +53,8 @@ TEST_F(RobotMode, TheBlockScreensConfirmBehindAReplyOfAnyOtherLength)
         bool confirmsBehindAPose;
         bool confirmsBehindAnyReply;
     } rows[] = {
-        {{Bytes(48, 7), {0}}, true, true},
-        {{{}, {0}}, false, true},
-        {{{1, 2}, {0}}, true, true},
-        {{{0}, {0}}, false, false},
-        {{{0}, {}, {}, {0}}, false, true},
-        {{{0}, Bytes(48, 7), {0}}, true, true},
+        {{Bytes(48, 7), {0}}, true, true}, {{{}, {0}}, false, true},          {{{1, 2}, {0}}, true, true},
+        {{{0}, {0}}, false, false},        {{{0}, {}, {}, {0}}, false, true}, {{{0}, Bytes(48, 7), {0}}, true, true},
     };
     robot.Silence();
     for (const auto& row : rows) {

@@ -83,7 +83,7 @@ TEST_F(Upload, TheEndOfAnEarlierPlayIsKeptBackUntilThePlayCommand)
     robot.Silence(CreateCommand, 1);
     robot.Silence(WriteCommand, 1);
     Begin(ActionData::RecordSize);
-    routines.After(5, earlierPlayEnds);   // waiting for the file
+    routines.After(5, earlierPlayEnds);    // waiting for the file
     routines.After(11.5, earlierPlayEnds); // waiting for the piece
     routines.After(12, [&] { robot.Notify({PlayCommand, {40}}); });
     // In the pause before the play.
