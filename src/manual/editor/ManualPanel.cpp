@@ -41,6 +41,7 @@ void ManualPanel::OnEnter()
     SetCurrentAudioFileKey({});
     m_currentData = {};
     ClearShowRect();
+    m_isChanged = false;
     AppendEmptySlots();
     StartRoutine(EnterMode({.command = CommandType::InEditor}));
 }
@@ -49,6 +50,11 @@ void ManualPanel::OnResume()
 {
     PoseScreen::OnResume();
     SetUpNavBar();
+}
+
+bool ManualPanel::HoldsUnsavedWork() const
+{
+    return m_isChanged && !FilledSlots().isEmpty();
 }
 
 void ManualPanel::LoadActionFile(const QString& key)
@@ -85,7 +91,7 @@ void ManualPanel::HeadBtnClick(const QString& name)
     } else if (name == "LoadBtn" && !IsBusy()) {
         ProgramFlows::Load(ProgramKind::Manual, [this](const QString& key) { LoadActionFile(key); });
     } else if (name == "BackBtn") {
-        panels.ClosePanel();
+        LeaveAfterAsking();
     } else if (name == "StartBtn" && !IsBusy()) {
         StartBtnClick();
     }
@@ -95,8 +101,14 @@ void ManualPanel::HeadBtnClick(const QString& name)
 void ManualPanel::ActionRectClick(Slot& slot)
 {
     Record(slot);
+    m_isChanged = true;
     if (FilledSlots().size() == Slots().size())
         AppendEmptySlots();
+}
+
+void ManualPanel::ActionRectCleared(Slot&)
+{
+    m_isChanged = true;
 }
 
 void ManualPanel::ActionRectCanClear(Slot& slot)
@@ -121,9 +133,11 @@ void ManualPanel::SetUpNavBar()
         .help = [] { TipManager::Instance().ShowTeachVideoTipPanel("1"); },
         .back =
             [this] {
-                StopAllRoutines();
-                SetIsRunning(false);
-                StartRoutine(ManualReturnSendCommand());
+                LeaveAfterAsking([this] {
+                    StopAllRoutines();
+                    SetIsRunning(false);
+                    StartRoutine(ManualReturnSendCommand());
+                });
             },
     });
 }
@@ -185,12 +199,14 @@ void ManualPanel::SaveDataBtnClick()
     if (FilledSlots().isEmpty())
         Toast("TEXT_BP_NoContent");
     else
-        ProgramFlows::Save(ProgramKind::Manual, [this] { return ProgramText(); });
+        ProgramFlows::Save(
+            ProgramKind::Manual, [this] { return ProgramText(); }, {}, [this] { m_isChanged = false; });
 }
 
 void ManualPanel::BGMResult(const QString& key)
 {
     SetCurrentAudioFileKey(key);
+    m_isChanged = true;
     Log::Info("选择音乐的路径：" + key);
 }
 
@@ -235,6 +251,7 @@ Routine ManualPanel::GetMDataAndShow(QString path)
     }
 
     ClearShowRect();
+    m_isChanged = false;
     SetCurrentAudioFileKey(program->BgAudioKey);
     SetShowsStart(true);
     const Pose rest{};
