@@ -238,9 +238,11 @@ TEST_F(ActionLibrary, ANewListReplacesTheCardsUnlessItIsEmpty)
 {
     Enter();
     TapAndWait("DownloadBtn");
+    const QPointer withdrawn = Get("Moon Disco").property("row").value<QObject*>();
     Offer("Spin.sh", 1);
     Offer("Spin.sh", 2);
     EXPECT_EQ(Get("downCenterContent").property("count"), 1);
+    EXPECT_FALSE(withdrawn) << "with its cover";
     EXPECT_TRUE(IsShown("Offer/skySign"));
 
     service.SetReply(ListPath, 200, R"({"code":2000,"data":{"content":[]}})");
