@@ -9,7 +9,7 @@ namespace vorn {
 
 UploadPlan UploadPlan::ForBlockProgram()
 {
-    return {.robotPath = BlockTempPath, .settleTime = 0.2, .createdLogLine = "创建文件完成"};
+    return {.robotPath = RunningActionTempPath, .settleTime = 0.2, .createdLogLine = "创建文件完成"};
 }
 
 UploadPlan UploadPlan::ForManualProgram(const QString& robotPath)
@@ -72,16 +72,16 @@ Task<Outcome> ActionUploader::UploadAndPlay(UploadPlan plan, Bytes data)
 Task<Outcome> ActionUploader::SendUntilAcknowledged(CommandType type, Bytes payload, Event<>* acknowledgement,
                                                     double timeout, std::optional<int> maxSends)
 {
-    bool canToNext = false;
-    const Subscription subscription = acknowledgement->Subscribe([&] { canToNext = true; });
+    bool CanToNext = false;
+    const Subscription subscription = acknowledgement->Subscribe([&] { CanToNext = true; });
     for (int sends = 0; sends != maxSends; ++sends) {
         m_link.Send(type, payload);
-        co_await Until([&] { return canToNext || !m_link.IsConnected(); }, timeout);
+        co_await Until([&] { return CanToNext || !m_link.IsConnected(); }, timeout);
         if (!m_link.IsConnected()) {
             Log::Warning("The upload ended: the link is down");
             co_return Outcome::LinkLost;
         }
-        if (canToNext)
+        if (CanToNext)
             co_return Outcome::Done;
     }
     Log::Warning("The upload ended: the robot does not answer");

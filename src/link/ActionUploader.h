@@ -11,8 +11,8 @@ namespace vorn {
 
 class BLEController;
 
-inline const QString BlockTempPath = "CacheAction/VisualEditorTemp.sh";
-inline const QString ManualTempPath = "CacheAction/ManualEditorTemp.sh";
+inline const QString RunningActionTempPath = "CacheAction/VisualEditorTemp.sh";
+inline const QString RunningManualActionTempPath = "CacheAction/ManualEditorTemp.sh";
 
 /// How one user of the uploader differs from the others. Times are in seconds.
 struct UploadPlan {
@@ -31,7 +31,7 @@ struct UploadPlan {
     bool logsTotal = true;
 
     static UploadPlan ForBlockProgram();
-    static UploadPlan ForManualProgram(const QString& robotPath = ManualTempPath);
+    static UploadPlan ForManualProgram(const QString& robotPath = RunningManualActionTempPath);
 };
 
 /// Writes a file onto the robot: create, then pieces of 65 bytes, each acknowledged. Acknowledgements don't say what

@@ -48,7 +48,7 @@ public:
     void Send(CommandType type, Bytes data = {});
 
     // What the robot has told about itself. All of it outlasts the connection.
-    ActionNameDic& GetActionNameDic() { return m_userActionNamesDic; }
+    ActionNameDic& GetActionNameDic() { return m_UserActionNamesDic; }
     std::optional<DeviceInfoModel>& GetDeviceInfoModel() { return m_deviceInfoModel; }
     const std::optional<DeviceDetailInfoModel>& GetDeviceDetailInfo() const { return m_deviceDetailInfoModel; }
 
@@ -109,7 +109,7 @@ private:
     QString m_devAddress;
     Phase m_phase = Phase::NeverConnected;
     ActionType m_actionType = ActionType::Land;
-    ActionNameDic m_userActionNamesDic;
+    ActionNameDic m_UserActionNamesDic;
     std::optional<DeviceInfoModel> m_deviceInfoModel;
     std::optional<DeviceDetailInfoModel> m_deviceDetailInfoModel;
     RoutineHandle m_connectionSequence;

@@ -214,7 +214,7 @@ Routine ManualPanel::RunningManualAction_New()
     std::vector<VisualActionData> poses;
     for (const Slot* slot : FilledSlots())
         poses.push_back({*slot->MData()});
-    const UploadPlan plan = UploadPlan::ForManualProgram(ManualTempPath);
+    const UploadPlan plan = UploadPlan::ForManualProgram(RunningManualActionTempPath);
     co_await Play(plan, poses, SoundBytes::FromKey(CurrentAudioFileKey()));
 }
 
