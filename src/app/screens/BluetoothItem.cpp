@@ -18,7 +18,7 @@ void BluetoothItem::SetVal(const QString& address, const QString& name, std::fun
 
 void BluetoothItem::ConnectBtnEvent()
 {
-    if (ConnectType() == Connecting || !m_canClick)
+    if (ConnectType() == Connecting || !m_CanClick)
         return;
     BLEController& link = BLEController::Instance();
     if (!link.IsConnected()) {
