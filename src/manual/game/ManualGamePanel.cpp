@@ -38,12 +38,12 @@ QString Joined(std::span<const int> values)
 void ManualGamePanel::Open(const MissionModel& mission)
 {
     m_missionModel = mission;
-    m_gameNormalData = MissionPoses::OfManualMission(mission);
+    m_GameNormalData = MissionPoses::OfManualMission(mission);
     m_startTime = Clock::Now();
     m_currentData = {};
     SetMissionKey(mission.GameKeyName);
     SetCover(mission.Cover);
-    SetPoseCount(static_cast<int>(m_gameNormalData.size()));
+    SetPoseCount(static_cast<int>(m_GameNormalData.size()));
     SetDoneCount(0);
     SetCanPlay(true);
     ShowButtonsOf(Phase::Ready);
@@ -95,7 +95,7 @@ void ManualGamePanel::ActionRectClick(Slot& slot)
 {
     if (IsBusy() || ShowsStart() || !slot.OnTip())
         return;
-    Log::Warning("关卡数据：" + Joined(m_gameNormalData[slot.Index()]));
+    Log::Warning("关卡数据：" + Joined(m_GameNormalData[slot.Index()]));
     Log::Warning("实际数据：" + Joined(m_currentData));
     const Pose target = TargetPose(slot.Index());
     const Bytes flags = PoseCheck::RightJoints(m_currentData, target);
@@ -194,7 +194,7 @@ Pose ManualGamePanel::TargetPose(int index) const
 {
     Pose pose{};
     if (index >= 0)
-        std::ranges::copy(m_gameNormalData[index], pose.begin());
+        std::ranges::copy(m_GameNormalData[index], pose.begin());
     return pose;
 }
 
@@ -267,7 +267,7 @@ Routine ManualGamePanel::SetRobotToNormalState(int index)
 {
     const Pose start = TargetPose(index - 1);
     const std::vector<int> startValues(start.begin(), start.end());
-    const std::vector<int> target = m_gameNormalData[index];
+    const std::vector<int> target = m_GameNormalData[index];
     const WaitingScope waiting;
     co_await Seconds(1);
     StartRoutine(Model()->RobotOnceAnim(startValues, target, MoveSpeed, HoldDelay));
