@@ -39,7 +39,7 @@ void ManualPanel::OnEnter()
     SetHasStarted(false);
     SetShowsStart(true);
     SetCurrentAudioFileKey({});
-    m_currentData = {};
+    m_CurrentData = {};
     ClearShowRect();
     AppendEmptySlots();
     StartRoutine(EnterMode({.command = CommandType::InEditor}));
@@ -132,14 +132,14 @@ void ManualPanel::StartBtnClick()
     SetShowsStart(false);
     SetShowsGuide(false);
     SetHasStarted(true);
-    m_currentJointStates.fill(true);
+    m_CurrentJointStates.fill(true);
     JointSetLockBtnClick();
 }
 
 void ManualPanel::JointSetLockBtnClick()
 {
     UIManager::Instance().ShowOverPanel(UIPanel::JointLockPanel);
-    UIManager::Instance().GetPanel<JointLockPanel>().Init([this] { JointStateChange(); }, m_currentJointStates);
+    UIManager::Instance().GetPanel<JointLockPanel>().Init([this] { JointStateChange(); }, m_CurrentJointStates);
 }
 
 void ManualPanel::JointStateChange()
@@ -147,7 +147,7 @@ void ManualPanel::JointStateChange()
     m_lockMaskSend.Stop();
     m_lockMaskSend = After(0.5, [this] {
         Bytes mask;
-        for (const bool isReleased : m_currentJointStates)
+        for (const bool isReleased : m_CurrentJointStates)
             mask.push_back(!isReleased);
         BLEController::Instance().Send(CommandType::JointLockControl, mask);
     });

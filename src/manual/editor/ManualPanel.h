@@ -48,7 +48,7 @@ private:
     Routine GetMDataAndShow(QString path);
     Routine ManualReturnSendCommand();
 
-    JointStates m_currentJointStates{};
+    JointStates m_CurrentJointStates{};
     RoutineHandle m_lockMaskSend;
 };
 

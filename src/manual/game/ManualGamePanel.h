@@ -48,7 +48,7 @@ private:
     bool ShowTipAndSetRobotNormalPos();
     void SyncBtnClick();
     void DeselectSlots();
-    void AcceptPose(Slot& slot);
+    void CutPicAndShow(Slot& slot);
     void MoveRobotTo(const Pose& pose) const;
     void OpenGameDonePlane();
 
