@@ -65,12 +65,11 @@ Build BagPlayLocalActionFile::BuildFromText(QByteArrayView text, ProgramKind kin
 Build BagPlayLocalActionFile::GetSHBytes(const QString& path, ProgramKind kind)
 {
     QFile file(path);
-    if (!file.exists())
-        return Bytes();
     // A manual program is not read whole: nearly all of it is pictures, which are only skipped.
-    Build build = !file.open(QIODevice::ReadOnly) ? Damaged(file.errorString())
-                  : kind == ProgramKind::Block    ? BuildBlockProgram(file.readAll())
-                                                  : BuildManualProgram(file);
+    Build build = !file.exists()                    ? Damaged("the file is gone")
+                  : !file.open(QIODevice::ReadOnly) ? Damaged(file.errorString())
+                  : kind == ProgramKind::Block      ? BuildBlockProgram(file.readAll())
+                                                    : BuildManualProgram(file);
     if (!build)
         Log::Warning(path + ": " + build.Error().reason);
     return build;

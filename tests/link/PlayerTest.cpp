@@ -81,6 +81,8 @@ TEST_F(Player, FailureIsToldAndNothingPlays)
     };
     attempt("torn", Blocks);
     attempt("torn", Manual);
+    attempt("gone", Blocks);
+    attempt("gone", Manual);
     EXPECT_THAT(robot.Received(), IsEmpty());
     robot.Silence(WriteCommand);
     attempt("mine", Blocks);
@@ -89,8 +91,8 @@ TEST_F(Player, FailureIsToldAndNothingPlays)
     attempt("mine", Blocks);
     attempt("mine", Manual);
 
-    EXPECT_THAT(outcomes, ElementsAre(Outcome::Damaged, Outcome::Damaged, Outcome::NoAnswer, Outcome::LinkLost,
-                                      Outcome::LinkLost));
+    EXPECT_THAT(outcomes, ElementsAre(Outcome::Damaged, Outcome::Damaged, Outcome::Damaged, Outcome::Damaged,
+                                      Outcome::NoAnswer, Outcome::LinkLost, Outcome::LinkLost));
     EXPECT_EQ(ui.failures, outcomes);
     EXPECT_THAT(robot.Received(PlayCommand), IsEmpty());
 }
