@@ -36,11 +36,11 @@ Task<Outcome> ActionUploader::Upload(UploadPlan plan, Bytes data)
     if (plan.logsContent)
         Log::Warning("发送的数据内容：" + JoinDecimal(data));
     for (std::size_t position = 0; position < data.size();) {
-        const ByteSpan piece = ByteSpan(data).subspan(position, std::min(PieceSize, data.size() - position));
-        position += piece.size();
+        const ByteSpan OnePicesData = ByteSpan(data).subspan(position, std::min(OnePiceLength, data.size() - position));
+        position += OnePicesData.size();
         outcome = co_await SendUntilAcknowledged(CommandType::WriteDataToNewFileAndWriteSuccess,
-                                                 Bytes(piece.begin(), piece.end()), &m_link.WriteDataToFileSuccess,
-                                                 plan.pieceTimeout, plan.maxSends);
+                                                 Bytes(OnePicesData.begin(), OnePicesData.end()),
+                                                 &m_link.WriteDataToFileSuccess, plan.pieceTimeout, plan.maxSends);
         if (outcome != Outcome::Done)
             co_return outcome;
         Log::Info("文件写入到机器:" + QString::number(position));

@@ -38,7 +38,7 @@ struct UploadPlan {
 /// they answer, so only one upload runs at a time. Stopping the routine that awaits an upload ends it.
 class ActionUploader : public AppWide<ActionUploader> {
 public:
-    static constexpr std::size_t PieceSize = 65;
+    static constexpr std::size_t OnePiceLength = 65;
 
     explicit ActionUploader(BLEController& link) : m_link(link) {}
 
