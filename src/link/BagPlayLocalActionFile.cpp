@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "link/ActionData.h"
+#include "link/BLEController.h"
 #include "link/LinkUi.h"
 #include "records/JsonHelper.h"
 #include "records/ManualProgram.h"
@@ -95,6 +96,7 @@ Task<Outcome> BagPlayLocalActionFile::BuildAndPlay(QString path, ProgramKind kin
     if (m_isRunning)
         co_return Outcome::Busy;
     const QScopedValueRollback running(m_isRunning, true);
+    const BLEController::PlayPreparation preparing;
     const WaitingScope waiting;
 
     const bool isBlock = kind == ProgramKind::Block;

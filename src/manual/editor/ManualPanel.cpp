@@ -77,7 +77,8 @@ void ManualPanel::HeadBtnClick(const QString& name)
     } else if (name == "AudioBtn" && !IsBusy()) {
         TipManager::Instance().ShowAudioTipPlanel(std::bind_front(&ManualPanel::BGMResult, this),
                                                   CurrentAudioFileKey());
-    } else if (name == "JointsBtn") {
+    } else if (name == "JointsBtn" && !IsRunning()) {
+        // The lock screen sends its mask again, which would let the robot go limp in the middle of the play.
         JointSetLockBtnClick();
     } else if (name == "SyncBtn") {
         BLEController::Instance().Send(CommandType::RobotUpJoint);
@@ -208,6 +209,7 @@ QList<PoseScreen::Slot*> ManualPanel::FilledSlots() const
 
 Routine ManualPanel::RunningManualAction_New()
 {
+    const BLEController::PlayPreparation preparing;
     emit slotsRewound();
     co_await Seconds(0.5);
     co_await NextFrame();
