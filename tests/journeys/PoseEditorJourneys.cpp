@@ -4,6 +4,7 @@
 #include "harness/ScreenGallery.h"
 #include "link/BLEController.h"
 #include "manual/editor/ManualPanel.h"
+#include "manual/model/Vorn_MoveModel_Script.h"
 #include "manual/views/MainPanelBgController.h"
 #include "records/FileHelper.h"
 
@@ -220,6 +221,18 @@ TEST_F(PoseEditor, EveryLockChangeReachesTheRobotEvenJustBeforeClosing)
     Advance(1);
     EXPECT_THAT(robot.Payloads(OneJointLockControl), ElementsAre(Bytes{7, 1}, Bytes{22, 1}));
     EXPECT_FALSE(robot.IsReleased(22));
+}
+
+TEST_F(PoseEditor, TheRobotTurnsADegreeForEachPixelThatThePointerTravels)
+{
+    PersistentManager::Instance().AppSetting.isFirstManual = false;
+    Enter();
+    const Vorn_MoveModel_Script& model = Vorn_MoveModel_Script::Instance();
+    const QPoint middle = PointOf(Get("RobotTexture"));
+    Drag(middle, middle + QPoint(100, 30));
+    EXPECT_DOUBLE_EQ(model.Yaw(), 100) << "the canvas is drawn at four fifths of its size";
+    Drag(middle, middle - QPoint(40, 0));
+    EXPECT_DOUBLE_EQ(model.Yaw(), 60);
 }
 
 TEST_F(PoseEditor, TheHomeRobotTurnsWithinItsLimitsAndTakesOffWhenConnected)
