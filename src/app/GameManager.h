@@ -32,8 +32,8 @@ protected:
 private:
     Routine LoadScene();
 
-    std::unique_ptr<AudioPlayer> m_AllBtnClickAudioPlayer;
-    std::unique_ptr<AudioPlayer> m_BgmAudioPlayer;
+    std::unique_ptr<AudioPlayer> AllBtnClickAudioPlayer;
+    std::unique_ptr<AudioPlayer> BgmAudioPlayer;
     std::map<Scene, SceneLoader> m_scenes;
 };
 

@@ -137,8 +137,8 @@ void BLEProtocol2::CommandPicsAddInBuff(ByteSpan chunk)
 {
     Log::Info("收到订阅数据");
     Log::Info("RecMsg:" + JoinDecimal(chunk));
-    m_CommandsBuffer.insert(m_CommandsBuffer.end(), chunk.begin(), chunk.end());
-    const std::vector<BLECommand> commands = GetCommandsFormList(m_CommandsBuffer);
+    CommandsBuffer.insert(CommandsBuffer.end(), chunk.begin(), chunk.end());
+    const std::vector<BLECommand> commands = GetCommandsFormList(CommandsBuffer);
     if (!commands.empty())
         CommandRecive.Raise({}, commands);
 }

@@ -36,7 +36,7 @@ public:
     Event<const QString&, const std::vector<BLECommand>&> CommandRecive;
 
 private:
-    Bytes m_CommandsBuffer;
+    Bytes CommandsBuffer;
 };
 
 } // namespace vorn

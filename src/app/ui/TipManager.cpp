@@ -86,8 +86,8 @@ void TipManager::ShowNeedConnectTip()
 
 void TipManager::AddDisConnectDestory(Overlay* overlay)
 {
-    m_DisConnectDestory.removeAll(nullptr);
-    m_DisConnectDestory.append(overlay);
+    DisConnectDestory.removeAll(nullptr);
+    DisConnectDestory.append(overlay);
 }
 
 void TipManager::Start()
@@ -117,7 +117,7 @@ void TipManager::OnDisconnect()
 
 void TipManager::GoToConnectionScreen()
 {
-    for (Overlay* overlay : std::exchange(m_DisConnectDestory, {}))
+    for (Overlay* overlay : std::exchange(DisConnectDestory, {}))
         CloseSingle(overlay);
     UIManager::Instance().CloseAllPanel();
     UIManager::Instance().ShowOverPanel(UIPanel::BlueConnectPanel);

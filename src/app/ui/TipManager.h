@@ -84,7 +84,7 @@ public:
     void ShowNeedConnectTip();
     /// The overlay goes when the user, having lost the robot, chooses to connect again.
     void AddDisConnectDestory(Overlay* overlay);
-    void RemoveDisConnectDestory(Overlay* overlay) { m_DisConnectDestory.removeOne(overlay); }
+    void RemoveDisConnectDestory(Overlay* overlay) { DisConnectDestory.removeOne(overlay); }
 
 signals:
     void overlayOpened(vorn::View* overlay);
@@ -122,7 +122,7 @@ private:
     QPointer<Overlay> m_tipNoContentObj;
     QPointer<Overlay> m_robotStateTipObj;
     QPointer<Overlay> m_actionTipObj;
-    QList<QPointer<Overlay>> m_DisConnectDestory;
+    QList<QPointer<Overlay>> DisConnectDestory;
 };
 
 /// The usual toast: the text of a key.

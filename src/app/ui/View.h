@@ -36,8 +36,8 @@ public:
     void ApplySafeArea(const QRectF& area);
 
 protected:
-    bool m_ConformX = true;
-    bool m_ConformY = false;
+    bool ConformX = true;
+    bool ConformY = false;
 };
 
 /// The address of a view's template.

@@ -62,7 +62,7 @@ OpenWXMiniManager::OpenWXMiniManager()
 
 void OpenWXMiniManager::OpenWXMini(std::function<void()> onError)
 {
-    m_OpenWXMiniErrorAction = std::move(onError);
+    OpenWXMiniErrorAction = std::move(onError);
     Log::Info("OpenWXMini");
     const UrlInfo saved = GetSaveUrlInfo();
     if (!saved.link.isEmpty() && saved.date.msecsTo(Clock::WallTime()) <= ReuseDays * DayMs) {
@@ -103,21 +103,21 @@ QString OpenWXMiniManager::InfoFileSavePath()
 
 QString OpenWXMiniManager::GetUrlSchemeByWX() const
 {
-    return Config().ApiServer + "/wxa/generatescheme?access_token=" + QUrl::toPercentEncoding(m_Access_token);
+    return Config().ApiServer + "/wxa/generatescheme?access_token=" + QUrl::toPercentEncoding(Access_token);
 }
 
 QString OpenWXMiniManager::GetUrlLinkByWX() const
 {
-    return Config().ApiServer + "/wxa/generate_urllink?access_token=" + QUrl::toPercentEncoding(m_Access_token);
+    return Config().ApiServer + "/wxa/generate_urllink?access_token=" + QUrl::toPercentEncoding(Access_token);
 }
 
 void OpenWXMiniManager::ResultAccessToken2(const NetHelper::Reply& reply)
 {
     if (!TakeAccessToken(reply))
         return;
-    Json scheme{{"access_token", m_Access_token}};
+    Json scheme{{"access_token", Access_token}};
     scheme.update(SchemeRequest());
-    const Json link{{"access_token", m_Access_token},  {"path", MiniPagePath},
+    const Json link{{"access_token", Access_token},    {"path", MiniPagePath},
                     {"query", Config().MiniPageQuery}, {"expire_type", 0},
                     {"expire_time", ExpireTime()},     {"env_version", "release"}};
     const auto logReply = [](const NetHelper::Reply& answer) { Log::Info(QString::fromUtf8(answer.value_or(""))); };
@@ -139,10 +139,10 @@ bool OpenWXMiniManager::TakeAccessToken(const NetHelper::Reply& reply)
         return false;
     }
     Log::Info("The token reply has arrived");
-    m_Access_token = AsText(Member(ParseJson(*reply).value_or(Json()), "access_token"));
-    if (m_Access_token.isEmpty())
+    Access_token = AsText(Member(ParseJson(*reply).value_or(Json()), "access_token"));
+    if (Access_token.isEmpty())
         Fail("Access_token获取失败2");
-    return !m_Access_token.isEmpty();
+    return !Access_token.isEmpty();
 }
 
 void OpenWXMiniManager::ResultAccessToken(const NetHelper::Reply& reply)
@@ -176,14 +176,14 @@ void OpenWXMiniManager::Fail(const char* logLine) const
 {
     Log::Info(logLine);
     // A copy, since the callback may try again.
-    if (const auto onError = m_OpenWXMiniErrorAction)
+    if (const auto onError = OpenWXMiniErrorAction)
         onError();
 }
 
 void OpenWXMiniManager::OnOPenWX(const QString& link)
 {
-    m_ShowInstallWXTipRoutine.Stop();
-    m_ShowInstallWXTipRoutine = StartRoutine(ShowInstallWXTip());
+    ShowInstallWXTipRoutine.Stop();
+    ShowInstallWXTipRoutine = StartRoutine(ShowInstallWXTip());
     App::System().OpenUrl(link);
 }
 
@@ -202,7 +202,7 @@ Routine OpenWXMiniManager::ShowInstallWXTip()
 void OpenWXMiniManager::OnLeftForeground()
 {
     Log::Info("The app left the foreground at " + SortableNow());
-    m_ShowInstallWXTipRoutine.Stop();
+    ShowInstallWXTipRoutine.Stop();
 }
 
 } // namespace vorn

@@ -45,9 +45,9 @@ private:
     void OnLeftForeground();
 
     /// Never logged and never stored.
-    QString m_Access_token;
-    std::function<void()> m_OpenWXMiniErrorAction;
-    RoutineHandle m_ShowInstallWXTipRoutine;
+    QString Access_token;
+    std::function<void()> OpenWXMiniErrorAction;
+    RoutineHandle ShowInstallWXTipRoutine;
 };
 
 } // namespace vorn

@@ -71,20 +71,20 @@ private:
     void OnConnectionChanged(bool isConnected);
 
     MissionModel m_missionModel;
-    BuildOrder m_CurrentGameCreatList;
-    std::vector<VisualActionData> m_GameNormalData;
+    BuildOrder CurrentGameCreatList;
+    std::vector<VisualActionData> GameNormalData;
     CreatBlockCount m_quotas;
     /// By the app's clock, which a change of the device's time doesn't move.
     double m_startTime = 0;
     double m_endTime = 0;
     /// The last settlement found the whole answer matched.
-    bool m_RunningIsDone = false;
+    bool RunningIsDone = false;
     QString m_currentAudioFileKey;
 
     TipFingers* m_fingers = new TipFingers(GetWorkspace(), this);
     RoutineHandle m_removal;
     RoutineHandle m_run;
-    RoutineHandle m_CheckRunningRoutine;
+    RoutineHandle CheckRunningRoutine;
 };
 
 } // namespace vorn

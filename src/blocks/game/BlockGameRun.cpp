@@ -31,7 +31,7 @@ double BlockGamePanel::ActionRunningTime(std::span<const VisualActionData> poses
 bool BlockGamePanel::SettleCurrentGameAndSetTipView(Feedback feedback)
 {
     Workspace& workspace = GetWorkspace();
-    if (auto* wrong = FindWrongBlock(m_CurrentGameCreatList, workspace, JointTolerance(m_missionModel.Index))) {
+    if (auto* wrong = FindWrongBlock(CurrentGameCreatList, workspace, JointTolerance(m_missionModel.Index))) {
         workspace.MarkWrong(*wrong);
         if (feedback == Feedback::Told)
             Tell(TipSound::Audio102);
@@ -44,7 +44,7 @@ bool BlockGamePanel::SettleCurrentGameAndSetTipView(Feedback feedback)
         m_tabs->ChooseBtn(ControlsTab);
     }
     LockBlocks(workspace);
-    m_quotas = CreatBlockCount::ForNextStep(m_CurrentGameCreatList, workspace);
+    m_quotas = CreatBlockCount::ForNextStep(CurrentGameCreatList, workspace);
     SetCreatPlaneView();
     return isComplete;
 }
@@ -60,7 +60,7 @@ void BlockGamePanel::PlayBtnEvent()
     if (IsRunning())
         return;
     SetIsRunning(true);
-    if (!m_RunningIsDone)
+    if (!RunningIsDone)
         m_endTime = Clock::Now();
     m_run = StartRoutine(RunEditorBlocks());
 }
@@ -75,11 +75,11 @@ Routine BlockGamePanel::RunEditorBlocks()
         co_await NextFrame();
         const std::optional<double> duration = co_await CheckAndSend();
         if (duration) {
-            m_CheckRunningRoutine = StartRoutine(CheckActionRunningDone(*duration));
+            CheckRunningRoutine = StartRoutine(CheckActionRunningDone(*duration));
             co_return;
         }
         // An answer counts only once the robot has played it.
-        m_RunningIsDone = CanComplete();
+        RunningIsDone = CanComplete();
     }
     SetIsRunning(false);
 }
@@ -92,12 +92,12 @@ Task<std::optional<double>> BlockGamePanel::CheckAndSend()
         Tell(TipSound::Audio102);
         co_return std::nullopt;
     }
-    m_RunningIsDone = SettleCurrentGameAndSetTipView(Feedback::Told);
+    RunningIsDone = SettleCurrentGameAndSetTipView(Feedback::Told);
     // The robot is saying its verdict.
-    co_await Seconds(m_RunningIsDone ? 6 : 3);
+    co_await Seconds(RunningIsDone ? 6 : 3);
 
-    std::vector<VisualActionData> poses = m_GameNormalData;
-    if (!m_RunningIsDone) {
+    std::vector<VisualActionData> poses = GameNormalData;
+    if (!RunningIsDone) {
         const auto built = WalkBlockProgram(GetWorkspace().AllBlockModles(), ClosingPose::Append);
         if (!built) {
             TipManager::Instance().ShowFailure(built.Error().outcome);
@@ -105,7 +105,7 @@ Task<std::optional<double>> BlockGamePanel::CheckAndSend()
         }
         poses = *built;
     }
-    const SoundBytes sound = m_RunningIsDone ? SoundBytes::FromKey(m_missionModel.BgAudioName) : SoundBytes();
+    const SoundBytes sound = RunningIsDone ? SoundBytes::FromKey(m_missionModel.BgAudioName) : SoundBytes();
     const UploadPlan plan = UploadPlan::ForBlockProgram();
     const Bytes data = ActionData::FromPoses(poses, sound);
     const Outcome outcome = co_await ActionUploader::Instance().UploadAndPlay(plan, data);
@@ -125,20 +125,20 @@ Routine BlockGamePanel::CheckActionRunningDone(double duration)
 
 void BlockGamePanel::OnPlayDone()
 {
-    m_CheckRunningRoutine.Stop();
+    CheckRunningRoutine.Stop();
     Instance_OnDanceActionPlayDone();
 }
 
 void BlockGamePanel::Instance_OnDanceActionPlayDone()
 {
     BlockScreen::OnPlayDone();
-    SetCanComplete(m_RunningIsDone);
+    SetCanComplete(RunningIsDone);
 }
 
 void BlockGamePanel::OnConnectionChanged(bool isConnected)
 {
     // Progress that came after the time-out leaves a play that only the robot's report would end.
-    if (!isConnected && !m_run.IsRunning() && !m_CheckRunningRoutine.IsRunning())
+    if (!isConnected && !m_run.IsRunning() && !CheckRunningRoutine.IsRunning())
         SetIsRunning(false);
 }
 

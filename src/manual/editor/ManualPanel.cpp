@@ -39,7 +39,7 @@ void ManualPanel::OnEnter()
     SetHasStarted(false);
     SetShowsStart(true);
     SetCurrentAudioFileKey({});
-    m_CurrentData = {};
+    CurrentData = {};
     ClearShowRect();
     AppendEmptySlots();
     StartRoutine(EnterMode({.command = CommandType::InEditor}));
@@ -133,14 +133,14 @@ void ManualPanel::StartBtnClick()
     SetShowsStart(false);
     SetShowsGuide(false);
     SetHasStarted(true);
-    m_CurrentJointStates.fill(true);
+    CurrentJointStates.fill(true);
     JointSetLockBtnClick();
 }
 
 void ManualPanel::JointSetLockBtnClick()
 {
     UIManager::Instance().ShowOverPanel(UIPanel::JointLockPanel);
-    UIManager::Instance().GetPanel<JointLockPanel>().Init([this] { JointStateChange(); }, m_CurrentJointStates);
+    UIManager::Instance().GetPanel<JointLockPanel>().Init([this] { JointStateChange(); }, CurrentJointStates);
 }
 
 void ManualPanel::JointStateChange()
@@ -148,7 +148,7 @@ void ManualPanel::JointStateChange()
     m_lockMaskSend.Stop();
     m_lockMaskSend = After(0.5, [this] {
         Bytes mask;
-        for (const bool isReleased : m_CurrentJointStates)
+        for (const bool isReleased : CurrentJointStates)
             mask.push_back(!isReleased);
         BLEController::Instance().Send(CommandType::JointLockControl, mask);
     });

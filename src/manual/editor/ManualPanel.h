@@ -48,7 +48,7 @@ private:
     Routine GetMDataAndShow(QString path);
     Routine ManualReturnSendCommand();
 
-    JointStates m_CurrentJointStates{};
+    JointStates CurrentJointStates{};
     RoutineHandle m_lockMaskSend;
 };
 

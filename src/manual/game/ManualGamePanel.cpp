@@ -38,12 +38,12 @@ QString Joined(std::span<const int> values)
 void ManualGamePanel::Open(const MissionModel& mission)
 {
     m_missionModel = mission;
-    m_GameNormalData = MissionPoses::OfManualMission(mission);
+    GameNormalData = MissionPoses::OfManualMission(mission);
     m_startTime = Clock::Now();
-    m_CurrentData = {};
+    CurrentData = {};
     SetMissionKey(mission.GameKeyName);
     SetCover(mission.Cover);
-    SetPoseCount(static_cast<int>(m_GameNormalData.size()));
+    SetPoseCount(static_cast<int>(GameNormalData.size()));
     SetDoneCount(0);
     SetCanPlay(true);
     ShowButtonsOf(Phase::Ready);
@@ -95,10 +95,10 @@ void ManualGamePanel::ActionRectClick(Slot& slot)
 {
     if (IsBusy() || ShowsStart() || !slot.OnTip())
         return;
-    Log::Warning("关卡数据：" + Joined(m_GameNormalData[slot.Index()]));
-    Log::Warning("实际数据：" + Joined(m_CurrentData));
+    Log::Warning("关卡数据：" + Joined(GameNormalData[slot.Index()]));
+    Log::Warning("实际数据：" + Joined(CurrentData));
     const Pose target = TargetPose(slot.Index());
-    const Bytes flags = PoseCheck::RightJoints(m_CurrentData, target);
+    const Bytes flags = PoseCheck::RightJoints(CurrentData, target);
     if (std::ranges::count(flags, 0) == 0) {
         CutPicAndShow(slot);
         return;
@@ -194,7 +194,7 @@ Pose ManualGamePanel::TargetPose(int index) const
 {
     Pose pose{};
     if (index >= 0)
-        std::ranges::copy(m_GameNormalData[index], pose.begin());
+        std::ranges::copy(GameNormalData[index], pose.begin());
     return pose;
 }
 
@@ -238,7 +238,7 @@ void ManualGamePanel::CutPicAndShow(Slot& slot)
 
 void ManualGamePanel::MoveRobotTo(const Pose& pose) const
 {
-    Bytes payload = m_NormalData;
+    Bytes payload = NormalData;
     payload.resize(JointSlotCount);
     std::ranges::transform(payload, pose, payload.begin(), std::plus());
     payload.push_back(MoveSpeed);
@@ -267,7 +267,7 @@ Routine ManualGamePanel::SetRobotToNormalState(int index)
 {
     const Pose start = TargetPose(index - 1);
     const std::vector<int> startValues(start.begin(), start.end());
-    const std::vector<int> target = m_GameNormalData[index];
+    const std::vector<int> target = GameNormalData[index];
     const WaitingScope waiting;
     co_await Seconds(1);
     StartRoutine(Model()->RobotOnceAnim(startValues, target, MoveSpeed, HoldDelay));

@@ -59,7 +59,7 @@ private:
     Routine RunningManualAction();
 
     MissionModel m_missionModel;
-    MissionPoses::Poses m_GameNormalData;
+    MissionPoses::Poses GameNormalData;
     double m_startTime = 0;
     double m_endTime = 0;
 };

@@ -72,7 +72,7 @@ void MissionDetialPanel::BtnClick(const QString& name)
     } else if (name == "LoopPlayBtn") {
         StartLoop();
     } else if (name == "OncePlayBtn") {
-        m_RobotAnimRoutine.Stop();
+        RobotAnimRoutine.Stop();
         SetLooping(false);
     } else if (name == "StartBtn") {
         OpenGame();
@@ -99,7 +99,7 @@ void MissionDetialPanel::StartLoop()
     Log::Info("重复播放视频");
     StopAllRoutines();
     Model()->ResetRobotNormalState();
-    m_RobotAnimRoutine = StartRoutine(RobotAnimLoopPlay());
+    RobotAnimRoutine = StartRoutine(RobotAnimLoopPlay());
     SetLooping(true);
 }
 

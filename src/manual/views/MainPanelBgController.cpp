@@ -22,41 +22,41 @@ MainPanelBgController::MainPanelBgController(View* home) : View(home)
 
 void MainPanelBgController::OnDrag(qreal dx, qreal dy)
 {
-    if (!m_CanDrag)
+    if (!CanDrag)
         return;
     const bool isVertical = std::abs(dy) > std::abs(dx);
     const qreal step = isVertical ? dy * -0.2 : dx * 0.4;
     const QPointF axis = isVertical ? QPointF(0, 1) : QPointF(1, 0);
     const ValueRange range = isVertical ? RotateVRang : RotateHRang;
-    qreal& sum = isVertical ? m_RotateVSum : m_RotateHSum;
+    qreal& sum = isVertical ? RotateVSum : RotateHSum;
 
     m_springBack.Stop();
     if (sum + step >= range.Min && sum + step <= range.Max) {
         sum += step;
-        m_LastStandRotate += axis * step;
-        SetTurn(m_LastStandRotate);
+        LastStandRotate += axis * step;
+        SetTurn(LastStandRotate);
     } else {
-        SetTurn(m_LastStandRotate + axis * std::clamp(step, -MaxOvershoot, MaxOvershoot));
+        SetTurn(LastStandRotate + axis * std::clamp(step, -MaxOvershoot, MaxOvershoot));
         m_springBack = StartRoutine(RotateCameraToNormal());
     }
 }
 
 void MainPanelBgController::OnEnable()
 {
-    m_RotateVSum = 0;
-    SetTurn(m_LastStandRotate);
+    RotateVSum = 0;
+    SetTurn(LastStandRotate);
 }
 
 Routine MainPanelBgController::RotateCameraToNormal()
 {
     const double startTime = Clock::Now();
-    m_CanDrag = false;
+    CanDrag = false;
     for (double share = 0; share < 1;) {
         co_await NextFrame();
         share = std::min(1.0, (Clock::Now() - startTime) / SpringBackSeconds);
-        SetTurn(m_LastStandRotate + (Turn() - m_LastStandRotate) * (1 - share));
+        SetTurn(LastStandRotate + (Turn() - LastStandRotate) * (1 - share));
     }
-    m_CanDrag = true;
+    CanDrag = true;
 }
 
 } // namespace vorn
