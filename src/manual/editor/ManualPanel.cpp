@@ -39,7 +39,7 @@ void ManualPanel::OnEnter()
     SetHasStarted(false);
     SetShowsStart(true);
     SetCurrentAudioFileKey({});
-    m_currentData = {};
+    CurrentData = {};
     ClearShowRect();
     m_isChanged = false;
     AppendEmptySlots();
@@ -147,14 +147,14 @@ void ManualPanel::StartBtnClick()
     SetShowsStart(false);
     SetShowsGuide(false);
     SetHasStarted(true);
-    m_currentJointStates.fill(true);
+    CurrentJointStates.fill(true);
     JointSetLockBtnClick();
 }
 
 void ManualPanel::JointSetLockBtnClick()
 {
     UIManager::Instance().ShowOverPanel(UIPanel::JointLockPanel);
-    UIManager::Instance().GetPanel<JointLockPanel>().Init([this] { JointStateChange(); }, m_currentJointStates);
+    UIManager::Instance().GetPanel<JointLockPanel>().Init([this] { JointStateChange(); }, CurrentJointStates);
 }
 
 void ManualPanel::JointStateChange()
@@ -162,7 +162,7 @@ void ManualPanel::JointStateChange()
     m_lockMaskSend.Stop();
     m_lockMaskSend = After(0.5, [this] {
         Bytes mask;
-        for (const bool isReleased : m_currentJointStates)
+        for (const bool isReleased : CurrentJointStates)
             mask.push_back(!isReleased);
         BLEController::Instance().Send(CommandType::JointLockControl, mask);
     });
@@ -232,7 +232,7 @@ Routine ManualPanel::RunningManualAction_New()
     std::vector<VisualActionData> poses;
     for (const Slot* slot : FilledSlots())
         poses.push_back({*slot->MData()});
-    const UploadPlan plan = UploadPlan::ForManualProgram(ManualTempPath);
+    const UploadPlan plan = UploadPlan::ForManualProgram(RunningManualActionTempPath);
     co_await Play(plan, poses, SoundBytes::FromKey(CurrentAudioFileKey()));
 }
 
