@@ -4,24 +4,24 @@ namespace vorn {
 
 void RoutineStepManager::DoWork()
 {
-    if (!m_currentWork) {
-        if (m_routineQueue.empty())
+    if (!mCurrentWork) {
+        if (mRoutineQueue.empty())
             return;
-        m_currentWork = std::move(m_routineQueue.front());
-        m_routineQueue.pop_front();
+        mCurrentWork = std::move(mRoutineQueue.front());
+        mRoutineQueue.pop_front();
     }
-    m_currentWork->Run();
-    if (!m_currentWork->IsAlive())
-        m_currentWork.reset();
+    mCurrentWork->Run();
+    if (!mCurrentWork->IsAlive())
+        mCurrentWork.reset();
 }
 
 void RoutineStepManager::Update()
 {
-    while (m_routineQueue.size() > 30)
+    while (mRoutineQueue.size() > 30)
         DoWork();
-    if (m_routineQueue.size() > 20)
+    if (mRoutineQueue.size() > 20)
         DoWork();
-    if (m_routineQueue.size() > 10)
+    if (mRoutineQueue.size() > 10)
         DoWork();
     DoWork();
 }

@@ -17,13 +17,13 @@ struct SoundBytes {
     /// As the editors and games read "folder/number". A key without a slash is no sound.
     static SoundBytes FromKey(const QString& key);
     /// As the stored-program player reads it: the folder is always 12. Nothing for a key without a slash.
-    static std::optional<SoundBytes> FromStoredKey(const QString& key);
+    static std::optional<SoundBytes> SetBgmVal(const QString& key);
 
     bool operator==(const SoundBytes&) const = default;
 };
 
 /// The content of a robot action file: pose records, of which only the first carries the sound. A record is a zero,
-/// a sign bit and then a magnitude byte per value, speed, delay and the two sound bytes.
+/// a sign bit and then a magnitude byte per joint slot, speed, delay and the two sound bytes.
 class ActionData {
 public:
     static constexpr int RecordSize = 59;
@@ -32,7 +32,7 @@ public:
 
     static Bytes FromPoses(std::span<const VisualActionData> poses, SoundBytes sound = {});
 
-    void Append(std::span<const int> values, int speed = 30, int delay = 0);
+    void Append(const Pose& values, int speed = 30, int delay = 0);
     const Bytes& Data() const { return m_data; }
 
 private:

@@ -127,7 +127,7 @@ TEST_F(BlockGameTest, PlaysTheUsersBlocksUntilTheAnswerIsWhole)
 
     Build(1);
     EXPECT_NEAR(secondsToUpload(), 3, 0.15);
-    EXPECT_EQ(robot.File(BlockTempPath), ActionData::FromPoses(std::array{left, VisualActionData()}));
+    EXPECT_EQ(robot.File(RunningActionTempPath), ActionData::FromPoses(std::array{left, VisualActionData()}));
     EXPECT_EQ(Block(2).touchable, VisualViewBase::Touchable::Nothing);
 
     BuildNextStep(*this, Mission(1));
@@ -137,7 +137,7 @@ TEST_F(BlockGameTest, PlaysTheUsersBlocksUntilTheAnswerIsWhole)
 
     static_cast<ActionBlockChildUI&>(Block(4)).SetAngle(-40);
     EXPECT_NEAR(secondsToUpload(), 6, 0.15);
-    EXPECT_EQ(robot.File(BlockTempPath), ActionData::FromPoses(std::array{left, right}, {12, 118}));
+    EXPECT_EQ(robot.File(RunningActionTempPath), ActionData::FromPoses(std::array{left, right}, {12, 118}));
     EXPECT_THAT(robot.Payloads(PlayTipSound), ElementsAre(Bytes{1}, Bytes{0}, Bytes{3}));
 }
 
@@ -189,6 +189,19 @@ TEST_F(BlockGameTest, ASilentPlayEndsAtItsDeadline)
     EXPECT_FALSE(IsWaiting());
     const std::array slowest{VisualActionData{.Speed = 100, .Delay = 100}, VisualActionData()};
     EXPECT_NEAR(BlockGamePanel::ActionRunningTime(slowest), 21.1, 1e-9);
+}
+
+TEST_F(BlockGameTest, TheEndOfAnEarlierPlayLeavesTheNextRunAlone)
+{
+    Build(0);
+    BlockGame().BtnClick("PlayBtn");
+    Advance(1);
+    robot.Notify({Play, {100}});
+    Advance(1);
+    EXPECT_TRUE(BlockGame().IsRunning() && IsWaiting()) << "while the robot says its verdict";
+    ASSERT_TRUE(AdvanceUntil([] { return !BlockGame().IsRunning(); }));
+    EXPECT_THAT(robot.ReceivedTypes(), testing::IsSupersetOf({Play, StopMove}));
+    EXPECT_LT(robot.Received(Play).back().time, robot.Received(StopMove).back().time);
 }
 
 TEST_F(BlockGameTest, ALinkLostInTheUploadFailsTheRun)

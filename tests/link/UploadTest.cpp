@@ -42,7 +42,7 @@ TEST_F(Upload, CreatesWritesInPiecesAndPlays)
         for (const Bytes& piece : robot.Payloads(WriteCommand))
             pieces.push_back(piece.size());
         EXPECT_EQ(pieces, expectedPieces);
-        EXPECT_EQ(robot.File(BlockTempPath), Counting(size));
+        EXPECT_EQ(robot.File(RunningActionTempPath), Counting(size));
         EXPECT_EQ(robot.Received().front().command,
                   (BLECommand{CreateCommand, Ascii("CacheAction/VisualEditorTemp.sh")}));
         EXPECT_EQ(robot.Received().back().command, (BLECommand{PlayCommand, Ascii("CacheAction/VisualEditorTemp")}));
@@ -58,7 +58,7 @@ TEST_F(Upload, UnansweredCommandIsSentAgain)
     Begin(70);
     EXPECT_EQ(Finish(), Outcome::Done);
     EXPECT_THAT(Gaps(robot.Received()), ElementsAre(Lasts(10), Lasts(0), Lasts(3), Lasts(3), Lasts(0), Lasts(0.2)));
-    EXPECT_EQ(robot.File(BlockTempPath), Counting(70));
+    EXPECT_EQ(robot.File(RunningActionTempPath), Counting(70));
 }
 
 TEST_F(Upload, OnlyTheMatchingAcknowledgementCounts)
@@ -73,6 +73,29 @@ TEST_F(Upload, OnlyTheMatchingAcknowledgementCounts)
     EXPECT_THAT(answer(WriteCommand), ElementsAre(CreateCommand));
     EXPECT_THAT(answer(CreateCommand), ElementsAre(CreateCommand, WriteCommand));
     EXPECT_THAT(answer(CreateCommand), ElementsAre(CreateCommand, WriteCommand));
+}
+
+TEST_F(Upload, TheEndOfAnEarlierPlayIsKeptBackUntilThePlayCommand)
+{
+    std::vector<int> reports;
+    const Subscription progress = link.ActionProgress.Subscribe([&](int percent) { reports.push_back(percent); });
+    const auto earlierPlayEnds = [&] { robot.Notify({PlayCommand, {100}}); };
+    robot.Silence(CreateCommand, 1);
+    robot.Silence(WriteCommand, 1);
+    Begin(ActionData::RecordSize);
+    routines.After(5, earlierPlayEnds);    // waiting for the file
+    routines.After(11.5, earlierPlayEnds); // waiting for the piece
+    routines.After(12, [&] { robot.Notify({PlayCommand, {40}}); });
+    // In the pause before the play.
+    const Subscription lastPiece = link.WriteDataToFileSuccess.Subscribe(earlierPlayEnds);
+    EXPECT_EQ(Finish(), Outcome::Done);
+    EXPECT_THAT(reports, ElementsAre(40));
+
+    loop.Advance(0.1);
+    EXPECT_THAT(reports, ElementsAre(40, 0));
+    ASSERT_TRUE(RunUntil([&] { return !robot.IsPlaying(); }));
+    loop.Advance(0.1);
+    EXPECT_THAT(reports, ElementsAre(40, 0, 100));
 }
 
 TEST_F(Upload, LostLinkEndsItForGood)
@@ -103,7 +126,7 @@ TEST_F(Upload, SecondIsRefusedUntilTheFirstHasPlayed)
         Start(uploader.Upload(plan, {9}), second);
         ASSERT_EQ(second, Outcome::Busy);
     }
-    EXPECT_EQ(robot.File(BlockTempPath), Counting(177));
+    EXPECT_EQ(robot.File(RunningActionTempPath), Counting(177));
 }
 
 TEST_F(Upload, StoppingItFreesTheUploader)
@@ -116,7 +139,7 @@ TEST_F(Upload, StoppingItFreesTheUploader)
 
     Begin();
     EXPECT_EQ(Finish(), Outcome::Done);
-    EXPECT_EQ(robot.File(BlockTempPath), Counting(177));
+    EXPECT_EQ(robot.File(RunningActionTempPath), Counting(177));
 }
 
 } // namespace

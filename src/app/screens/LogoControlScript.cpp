@@ -12,14 +12,14 @@ constexpr double MaxWait = 3.5;
 
 void LogoControlScript::PlayOn(QObject* videoSink)
 {
-    m_mediaPlayer = App::Devices().makeVideoPlayer();
-    Listen(m_mediaPlayer->Finished, [this] { m_isOver = true; });
-    Listen(m_mediaPlayer->Failed, [this](VideoError) {
+    MediaPlayer = App::Devices().makeVideoPlayer();
+    Listen(MediaPlayer->Finished, [this] { m_isOver = true; });
+    Listen(MediaPlayer->Failed, [this](VideoError) {
         Log::Warning("The logo video can't be played");
         m_isOver = true;
     });
-    m_mediaPlayer->SetOutput(videoSink);
-    m_mediaPlayer->Open("qrc:/assets/video/logo.mp4");
+    MediaPlayer->SetOutput(videoSink);
+    MediaPlayer->Open("qrc:/assets/video/logo.mp4");
 }
 
 void LogoControlScript::Start()
@@ -32,9 +32,9 @@ Routine LogoControlScript::WaitAndClose()
     co_await Seconds(0.5);
     co_await Until([this] { return m_isOver; }, MaxWait);
     Log::Info("播放完成");
-    m_mediaPlayer.reset();
+    MediaPlayer.reset();
     Destroy();
-    m_toMain();
+    ToMain();
 }
 
 } // namespace vorn

@@ -12,7 +12,7 @@ class LogoControlScript : public vorn::View {
     QML_UNCREATABLE("Made by the app")
 
 public:
-    explicit LogoControlScript(std::function<void()> toMain) : m_toMain(std::move(toMain)) {}
+    explicit LogoControlScript(std::function<void()> toMain) : ToMain(std::move(toMain)) {}
 
     Q_INVOKABLE void PlayOn(QObject* videoSink);
 
@@ -22,8 +22,8 @@ protected:
 private:
     Routine WaitAndClose();
 
-    std::function<void()> m_toMain;
-    std::unique_ptr<VideoPlayer> m_mediaPlayer;
+    std::function<void()> ToMain;
+    std::unique_ptr<VideoPlayer> MediaPlayer;
     bool m_isOver = false;
 };
 

@@ -84,10 +84,25 @@ void TipManager::ShowNeedConnectTip()
         m_needConnectTipObj = m_tipObj;
 }
 
+void TipManager::AskToLeaveUnsaved(std::function<void()> leave)
+{
+    // Not the dialog with a body: that one asks to connect a lost robot again, and must not be kept out. Staying is
+    // the highlighted answer.
+    const bool opened = ShowTipsWithoutContent({
+        .title = LanguageDataManager::GetUIValue("TEXT_LeaveUnsaved"),
+        .confirmText = LanguageDataManager::GetUIValue("TEXT_LeaveUnsaved_Stay"),
+        .cancelText = LanguageDataManager::GetUIValue("TEXT_LeaveUnsaved_Leave"),
+        .cancelAction = std::move(leave),
+    });
+    // Connecting again closes the screens anyway, and then there is nothing left to leave.
+    if (opened)
+        AddDisConnectDestory(m_tipNoContentObj);
+}
+
 void TipManager::AddDisConnectDestory(Overlay* overlay)
 {
-    m_disConnectDestory.removeAll(nullptr);
-    m_disConnectDestory.append(overlay);
+    DisConnectDestory.removeAll(nullptr);
+    DisConnectDestory.append(overlay);
 }
 
 void TipManager::Start()
@@ -117,7 +132,7 @@ void TipManager::OnDisconnect()
 
 void TipManager::GoToConnectionScreen()
 {
-    for (Overlay* overlay : std::exchange(m_disConnectDestory, {}))
+    for (Overlay* overlay : std::exchange(DisConnectDestory, {}))
         CloseSingle(overlay);
     UIManager::Instance().CloseAllPanel();
     UIManager::Instance().ShowOverPanel(UIPanel::BlueConnectPanel);

@@ -82,9 +82,12 @@ public:
     void ConfirmFlightAction(std::function<void(bool confirmed)> answer) override;
 
     void ShowNeedConnectTip();
+    /// Asks whether to stay or to leave and lose unsaved work; `leave` runs only on the latter. Dropped while a
+    /// dialog of the same kind is open.
+    void AskToLeaveUnsaved(std::function<void()> leave);
     /// The overlay goes when the user, having lost the robot, chooses to connect again.
     void AddDisConnectDestory(Overlay* overlay);
-    void RemoveDisConnectDestory(Overlay* overlay) { m_disConnectDestory.removeOne(overlay); }
+    void RemoveDisConnectDestory(Overlay* overlay) { DisConnectDestory.removeOne(overlay); }
 
 signals:
     void overlayOpened(vorn::View* overlay);
@@ -122,7 +125,7 @@ private:
     QPointer<Overlay> m_tipNoContentObj;
     QPointer<Overlay> m_robotStateTipObj;
     QPointer<Overlay> m_actionTipObj;
-    QList<QPointer<Overlay>> m_disConnectDestory;
+    QList<QPointer<Overlay>> DisConnectDestory;
 };
 
 /// The usual toast: the text of a key.

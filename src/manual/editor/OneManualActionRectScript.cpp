@@ -11,15 +11,15 @@ constexpr QSize ThumbnailSize(128, 128);
 
 void OneManualActionRectScript::AddClickListener(Handler mainClick, Handler canClearClick, Handler clearClick)
 {
-    m_mainClick = std::move(mainClick);
-    m_canClearClick = std::move(canClearClick);
-    m_clearClick = std::move(clearClick);
+    MainClick = std::move(mainClick);
+    CanClearClick = std::move(canClearClick);
+    ClearClick = std::move(clearClick);
 }
 
-void OneManualActionRectScript::SetJointValueData(const QByteArray& png, std::span<const int> values)
+void OneManualActionRectScript::SetJointValueData(const QByteArray& png, const Pose& values)
 {
     m_png = png;
-    std::ranges::copy(values.first(std::min<std::size_t>(values.size(), JointSlotCount)), m_data.emplace().begin());
+    m_data = values;
     SetNormal();
     emit dataChanged();
 }
@@ -37,7 +37,7 @@ void OneManualActionRectScript::SetThumbnail(const QImage& picture)
 
 ManualACData OneManualActionRectScript::GetSaveData() const
 {
-    return {{m_data->begin(), m_data->end()}, m_png};
+    return {*m_data, m_png};
 }
 
 void OneManualActionRectScript::ClearData()
@@ -57,14 +57,14 @@ void OneManualActionRectScript::MClick()
         s_lastCanClearManual->SetNormal();
 
     if (!IsHaveData()) {
-        m_mainClick(*this);
+        MainClick(*this);
     } else if (wasSelected) {
         ClearData();
-        m_clearClick(*this);
+        ClearClick(*this);
     } else {
         s_lastCanClearManual = this;
         SetCanDelete(true);
-        m_canClearClick(*this);
+        CanClearClick(*this);
     }
 }
 
