@@ -24,6 +24,13 @@ constexpr auto Span = std::chrono::seconds(3);
 struct Rest {
     double cores = 0;
     double fps = 0;
+
+    Rest& operator+=(const Rest& other)
+    {
+        cores += other.cores;
+        fps += other.fps;
+        return *this;
+    }
 };
 
 /// Processor seconds of a process and all its threads, from the kernel.
@@ -102,12 +109,8 @@ void MeasureAtRest(benchmark::State& state, const std::function<void(AppRig&)>& 
     Rest bare;
     Rest ours;
     for ([[maybe_unused]] const auto iteration : state) {
-        const Rest b = BareAtRest();
-        const Rest a = AppAtRest();
-        bare.cores += b.cores;
-        bare.fps += b.fps;
-        ours.cores += a.cores;
-        ours.fps += a.fps;
+        bare += BareAtRest();
+        ours += AppAtRest();
     }
     const auto n = static_cast<double>(state.iterations());
     state.counters["cores"] = ours.cores / n;
@@ -116,7 +119,8 @@ void MeasureAtRest(benchmark::State& state, const std::function<void(AppRig&)>& 
     state.counters["bare_fps"] = bare.fps / n;
     state.counters["to_bare"] = ours.cores / bare.cores;
     // On a crowded machine both draw as often as they get the time, and what a frame costs tells more.
-    state.counters["frame_ms"] = 1000 * ours.cores / ours.fps;
+    if (ours.fps > 0)
+        state.counters["frame_ms"] = 1000 * ours.cores / ours.fps;
     state.counters["bare_frame_ms"] = 1000 * bare.cores / bare.fps;
     state.SetLabel(goal);
 }
