@@ -11,7 +11,6 @@
 #include <benchmark/benchmark.h>
 
 #include <fstream>
-#include <thread>
 #include <unistd.h>
 
 namespace vorn {
@@ -61,20 +60,23 @@ Rest BareAtRest()
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(QCoreApplication::applicationDirPath() + "/vorn-bare-3d");
-    const auto frames = [&] { return process.readAll().count("rendered"); };
     if (!process.waitForReadyRead(30'000))
         qFatal("The bare window drew nothing");
-    std::this_thread::sleep_for(Warmup);
-    frames();
+    // Its reports wait in the pipe until they are read, so they are read all along.
+    const auto framesUntil = [&](std::chrono::steady_clock::time_point end) {
+        int frames = 0;
+        while (std::chrono::steady_clock::now() < end) {
+            process.waitForReadyRead(50);
+            frames += static_cast<int>(process.readAll().count("frame rendered"));
+        }
+        return frames;
+    };
+    framesUntil(std::chrono::steady_clock::now() + Warmup);
     const double before = ProcessorSeconds(process.processId());
     const auto start = std::chrono::steady_clock::now();
-    int counted = 0;
-    for (auto end = start + Span; std::chrono::steady_clock::now() < end;) {
-        process.waitForReadyRead(100);
-        counted += frames();
-    }
+    const int frames = framesUntil(start + Span);
     const double seconds = Seconds(std::chrono::steady_clock::now() - start);
-    const Rest rest{(ProcessorSeconds(process.processId()) - before) / seconds, counted / seconds};
+    const Rest rest{(ProcessorSeconds(process.processId()) - before) / seconds, frames / seconds};
     process.kill();
     process.waitForFinished();
     return rest;
