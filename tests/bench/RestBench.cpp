@@ -153,7 +153,8 @@ void RobotScreenAtRest(benchmark::State& state)
             panel.BtnClick("LoopPlayBtn");
     };
     const std::array<std::pair<const char*, std::function<void()>>, 4> screens{{
-        {"missions preview looping, goal: to_bare at most 1, fps at least 30", [&] { preview(true); }},
+        {"missions preview looping, goal: to_bare at most 1, fps 30 while it moves between its holds",
+         [&] { preview(true); }},
         {"missions preview, goal: no frames", [&] { preview(false); }},
         {"pose editor, goal: no frames", [] { UIManager::Instance().ShowPanel(UIPanel::ManualPanel); }},
         {"remote control, goal: no frames", [] { UIManager::Instance().ShowPanel(UIPanel::ControlPanel); }},
