@@ -17,8 +17,17 @@ void RoutineStepManager::DoWork()
 
 void RoutineStepManager::Update()
 {
-    while (m_routineQueue.size() > 30)
+    // A step goes through a wait as if it were over, but a routine that is back at a wait that hasn't come after
+    // that is polling for what can't change before the next frame, so the catch-up ends there.
+    std::shared_ptr<Fiber> pastAWait;
+    while (m_routineQueue.size() > 30) {
+        if (m_currentWork && m_currentWork->IsWaiting(FramePhase::Update)) {
+            if (m_currentWork == pastAWait)
+                break;
+            pastAWait = m_currentWork;
+        }
         DoWork();
+    }
     if (m_routineQueue.size() > 20)
         DoWork();
     if (m_routineQueue.size() > 10)
