@@ -121,7 +121,7 @@ void AppRig::ConnectRobot()
 {
     UIManager& panels = UIManager::Instance();
     panels.ShowOverPanel(UIPanel::BlueConnectPanel);
-    const auto* rows = panels.GetPanel<BlueConnectPanel>().findChild<ObjectList*>();
+    const auto* rows = panels.GetPanel<BlueConnectPanel>()->findChild<ObjectList*>();
     if (AdvanceUntil([&] { return rows->Count() > 0; }))
         rows->Rows<BluetoothItem>().first()->ConnectBtnEvent();
     if (!AdvanceUntil([] { return TopPanel() != UIPanel::BlueConnectPanel; }))

@@ -139,7 +139,8 @@ void ManualPanel::StartBtnClick()
 void ManualPanel::JointSetLockBtnClick()
 {
     UIManager::Instance().ShowOverPanel(UIPanel::JointLockPanel);
-    UIManager::Instance().GetPanel<JointLockPanel>().Init([this] { JointStateChange(); }, m_currentJointStates);
+    if (auto* locks = UIManager::Instance().GetPanel<JointLockPanel>())
+        locks->Init([this] { JointStateChange(); }, m_currentJointStates);
 }
 
 void ManualPanel::JointStateChange()
