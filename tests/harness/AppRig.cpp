@@ -99,7 +99,7 @@ void AppRig::Launch(Window window, Install install)
                 toasts << toast->Text();
         });
     });
-    while (!UIManager::Exists())
+    while (!m_app->IsOnMainScene())
         loop.Step();
     if (window == Window::Open) {
         QQuickWindow& shown = m_app->OpenWindow().Window();
