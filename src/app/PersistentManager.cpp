@@ -1,6 +1,7 @@
 #include "app/PersistentManager.h"
 
 #include "app/AppConfig.h"
+#include "engine/Log.h"
 #include "records/FileHelper.h"
 
 namespace vorn {
@@ -90,6 +91,13 @@ void PersistentManager::InitAppSetting(const QLocale& systemLanguage)
         .isFirstManualGame = true,
     };
     AppSetting = LoadOrCreate(m_appSettingPath, newFile);
+    // Without a table every screen would show bare keys, with no readable way to another language.
+    if (!HasTable(AppSetting.m_languageTypeEnum)) {
+        Log::Warning(m_appSettingPath + QString(": language %1 has no table, so the system's is taken")
+                                            .arg(static_cast<int>(AppSetting.m_languageTypeEnum)));
+        AppSetting.m_languageTypeEnum = newFile.m_languageTypeEnum;
+        SaveAppSetting();
+    }
 }
 
 void PersistentManager::InitControlData()

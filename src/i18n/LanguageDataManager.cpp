@@ -40,7 +40,7 @@ void LanguageDataManager::SetLanguageType(LanguageTypeEnum language)
 {
     m_languageTypeEnum = language;
     LanguageChosen.Raise(language);
-    if (language >= LanguageTypeEnum::English && language <= LanguageTypeEnum::Italian) {
+    if (HasTable(language)) {
         m_currentLanguageDic = BuildTable(language);
         m_currentLanguageDic.insert(m_fixedTexts);
     }

@@ -41,12 +41,12 @@ Bytes ActionData::FromPoses(std::span<const VisualActionData> poses, SoundBytes 
     return std::move(records.m_data);
 }
 
-void ActionData::Append(std::span<const int> values, int speed, int delay)
+void ActionData::Append(const Pose& values, int speed, int delay)
 {
     m_data.push_back(0);
-    for (std::size_t group = 0; group + 8 <= values.size(); group += 8) {
+    for (std::size_t group = 0; group < values.size(); group += 8) {
         unsigned signs = 0;
-        for (const int value : values.subspan(group, 8))
+        for (const int value : std::span(values).subspan(group, 8))
             signs = signs << 1 | (value < 0);
         m_data.push_back(static_cast<std::uint8_t>(signs));
     }

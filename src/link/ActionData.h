@@ -23,7 +23,7 @@ struct SoundBytes {
 };
 
 /// The content of a robot action file: pose records, of which only the first carries the sound. A record is a zero,
-/// a sign bit and then a magnitude byte per value, speed, delay and the two sound bytes.
+/// a sign bit and then a magnitude byte per joint slot, speed, delay and the two sound bytes.
 class ActionData {
 public:
     static constexpr int RecordSize = 59;
@@ -32,7 +32,7 @@ public:
 
     static Bytes FromPoses(std::span<const VisualActionData> poses, SoundBytes sound = {});
 
-    void Append(std::span<const int> values, int speed = 30, int delay = 0);
+    void Append(const Pose& values, int speed = 30, int delay = 0);
     const Bytes& Data() const { return m_data; }
 
 private:

@@ -52,6 +52,7 @@ Task<Outcome> ActionUploader::Upload(UploadPlan plan, Bytes data)
 
 Task<Outcome> ActionUploader::UploadAndPlay(UploadPlan plan, Bytes data)
 {
+    const BLEController::PlayPreparation preparing;
     const Outcome outcome = co_await Upload(plan, std::move(data));
     if (outcome != Outcome::Done)
         co_return outcome;

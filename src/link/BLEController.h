@@ -47,6 +47,17 @@ public:
     /// Dropped while no robot is connected. There is no queue, acknowledgement or retry.
     void Send(CommandType type, Bytes data = {});
 
+    /// Held by a run from its start until its play command has gone out. Meanwhile a report that a play has ended is
+    /// about an earlier play, and `ActionProgress` keeps it back.
+    class PlayPreparation {
+    public:
+        PlayPreparation() { ++Instance().m_playsInPreparation; }
+        ~PlayPreparation() { --Instance().m_playsInPreparation; }
+
+    private:
+        Q_DISABLE_COPY_MOVE(PlayPreparation)
+    };
+
     // What the robot has told about itself. All of it outlasts the connection.
     ActionNameDic& GetActionNameDic() { return m_userActionNamesDic; }
     std::optional<DeviceInfoModel>& GetDeviceInfoModel() { return m_deviceInfoModel; }
@@ -58,7 +69,7 @@ public:
     Event<> DisConnectEvent;
     /// Address and name.
     Event<const QString&, const QString&> ScanDeviceEvent;
-    /// Per cent played; 100 ends the play.
+    /// Per cent played; 100 ends the play, unless a play is in preparation.
     Event<int> ActionProgress;
     Event<const DeviceInfoModel&> DeviceInfoChangeEvent;
     Event<const DeviceDetailInfoModel&> DeviceDetailInfoChangeEvent;
@@ -108,6 +119,7 @@ private:
     QString m_devName;
     QString m_devAddress;
     Phase m_phase = Phase::NeverConnected;
+    int m_playsInPreparation = 0;
     ActionType m_actionType = ActionType::Land;
     ActionNameDic m_userActionNamesDic;
     std::optional<DeviceInfoModel> m_deviceInfoModel;

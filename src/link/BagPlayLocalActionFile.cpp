@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "link/ActionData.h"
+#include "link/BLEController.h"
 #include "link/LinkUi.h"
 #include "records/JsonHelper.h"
 #include "records/ManualProgram.h"
@@ -65,12 +66,11 @@ Build BagPlayLocalActionFile::BuildFromText(QByteArrayView text, ProgramKind kin
 Build BagPlayLocalActionFile::GetSHBytes(const QString& path, ProgramKind kind)
 {
     QFile file(path);
-    if (!file.exists())
-        return Bytes();
     // A manual program is not read whole: nearly all of it is pictures, which are only skipped.
-    Build build = !file.open(QIODevice::ReadOnly) ? Damaged(file.errorString())
-                  : kind == ProgramKind::Block    ? BuildBlockProgram(file.readAll())
-                                                  : BuildManualProgram(file);
+    Build build = !file.exists()                    ? Damaged("the file is gone")
+                  : !file.open(QIODevice::ReadOnly) ? Damaged(file.errorString())
+                  : kind == ProgramKind::Block      ? BuildBlockProgram(file.readAll())
+                                                    : BuildManualProgram(file);
     if (!build)
         Log::Warning(path + ": " + build.Error().reason);
     return build;
@@ -96,6 +96,7 @@ Task<Outcome> BagPlayLocalActionFile::BuildAndPlay(QString path, ProgramKind kin
     if (m_isRunning)
         co_return Outcome::Busy;
     const QScopedValueRollback running(m_isRunning, true);
+    const BLEController::PlayPreparation preparing;
     const WaitingScope waiting;
 
     const bool isBlock = kind == ProgramKind::Block;

@@ -16,7 +16,7 @@ public:
     /// Called once: with `Done` right after the play command, or with the failure that the user has been told of.
     using Callback = std::function<void(Outcome)>;
 
-    // A file that does not exist gives empty data.
+    /// A file that is gone is damaged: its index entry outlived it.
     static Build GetSHBytes(const QString& path, ProgramKind kind);
     static Build LocalBlockFile2SH(const QString& path) { return GetSHBytes(path, ProgramKind::Block); }
     static Build LocalManualFile2SH(const QString& path) { return GetSHBytes(path, ProgramKind::Manual); }

@@ -66,7 +66,10 @@ void BLEController::Dispatch(const BLECommand& command)
         break;
     case CommandType::FolderActionNameMovesOrActionProgress:
         if (const std::optional<int> percent = FirstByte(command)) {
-            ActionProgress.Raise(*percent);
+            if (*percent >= 100 && m_playsInPreparation > 0)
+                Log::Info("Ignored the end of an earlier play");
+            else
+                ActionProgress.Raise(*percent);
             Log::Info("动作进度" + QString::number(*percent));
         }
         break;

@@ -16,7 +16,8 @@ Task<Bytes> EnterRobotMode(ModeRequest request)
     bool isConfirmed = false;
     auto& replies = request.command == CommandType::InGame ? link.InGameStart : link.InEditorStart;
     const Subscription subscription = replies.Subscribe([&](const BLECommand& reply) {
-        if (!pose && reply.Data.size() > 1)
+        const bool leads = request.confirmsBehindAnyReply ? reply.Data.size() != 1 : reply.Data.size() > 1;
+        if (!pose && leads)
             pose = reply.Data;
         else if (pose && reply.Data.size() == 1 && !std::exchange(isConfirmed, true))
             Log::Info(request.poseLogPrefix + JoinDecimal(*pose));

@@ -24,4 +24,9 @@ Q_ENUM_NS(LanguageTypeEnum)
 
 using languages::LanguageTypeEnum;
 
+constexpr bool HasTable(LanguageTypeEnum language)
+{
+    return language >= LanguageTypeEnum::English && language <= LanguageTypeEnum::Italian;
+}
+
 } // namespace vorn

@@ -9,6 +9,9 @@
 namespace vorn {
 namespace {
 
+/// A value is a robot's byte less that of its reference pose.
+constexpr int MaxJointOffset = 255;
+
 class Reader : public nlohmann::json_sax<Json> {
 public:
     explicit Reader(ManulDataInfo::Pictures pictures) : m_pictures(pictures) {}
@@ -34,8 +37,10 @@ public:
     bool start_object(std::size_t) override
     {
         const Value object = Expected();
-        if (object == Value::Pose)
+        if (object == Value::Pose) {
             m_program.ManualSaveInfo.emplace_back();
+            m_jointCount = 0;
+        }
         m_open.push_back({object, Value::Ignored});
         return object == Value::Program || object == Value::Pose || object == Value::Ignored;
     }
@@ -57,11 +62,20 @@ public:
                               : array == Value::Joints  ? Value::Joint
                               : array == Value::Picture ? Value::PictureByte
                                                         : Value::Ignored;
+        if (array == Value::Joints) {
+            m_program.ManualSaveInfo.back().JointData = {};
+            m_jointCount = 0;
+        }
         m_open.push_back({array, element});
         return element != Value::Ignored || array == Value::Ignored;
     }
 
-    bool end_object() override { return Close(); }
+    bool end_object() override
+    {
+        // A pose without values would shift every later record of the robot's file.
+        const bool isEmptyPose = m_open.back().first == Value::Pose && m_jointCount == 0;
+        return Close() && !isEmptyPose;
+    }
     bool end_array() override { return Close(); }
 
 private:
@@ -84,14 +98,20 @@ private:
             return std::in_range<std::uint8_t>(value);
         }
         if (Expected() == Value::Joint) {
-            m_program.ManualSaveInfo.back().JointData.push_back(static_cast<int>(value));
-            return std::in_range<int>(value);
+            if (std::cmp_less(value, -MaxJointOffset) || std::cmp_greater(value, MaxJointOffset))
+                return false;
+            Pose& joints = m_program.ManualSaveInfo.back().JointData;
+            if (m_jointCount < joints.size())
+                joints[m_jointCount] = static_cast<int>(value);
+            ++m_jointCount;
+            return true;
         }
         return IsIgnored();
     }
 
     ManulDataInfo::Pictures m_pictures;
     ManulDataInfo m_program;
+    std::size_t m_jointCount = 0;                // in the pose being read
     std::vector<std::pair<Value, Value>> m_open; // each open container, and what comes next in it
 };
 
@@ -119,11 +139,7 @@ std::optional<ManulDataInfo> Read(ManulDataInfo::Pictures pictures, Iterator beg
     Reader reader(pictures);
     if (!Json::sax_parse(begin, end, &reader))
         return std::nullopt;
-    ManulDataInfo program = reader.Take();
-    // A pose without values would shift every later record of the robot's file.
-    if (std::ranges::any_of(program.ManualSaveInfo, [](const ManualACData& pose) { return pose.JointData.empty(); }))
-        return std::nullopt;
-    return program;
+    return reader.Take();
 }
 
 template <class Number>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/Joints.h"
+
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
@@ -11,7 +13,7 @@ namespace vorn {
 
 struct ManualACData {
     /// Offsets from the robot's reference pose, one per joint slot.
-    std::vector<int> JointData;
+    Pose JointData{};
     /// The thumbnail, as PNG.
     QByteArray PicData;
 
@@ -26,7 +28,9 @@ struct ManulDataInfo {
     QString BgAudioKey;
     std::vector<ManualACData> ManualSaveInfo;
 
-    /// Nothing if the text is damaged.
+    /// Nothing if the text is damaged. A pose with fewer values than slots is padded with zeros and one with more
+    /// is cut, as the editor has always loaded them; a pose without values, or with one that no difference of two
+    /// bytes gives, is damage.
     static std::optional<ManulDataInfo> FromJson(QByteArrayView text, Pictures pictures = Pictures::Keep);
     static std::optional<ManulDataInfo> FromJson(QIODevice& file, Pictures pictures = Pictures::Keep);
     QByteArray ToJson() const;

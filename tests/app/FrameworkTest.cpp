@@ -173,10 +173,27 @@ TEST_F(Shell, AFlightActionOnTheGroundPlaysOnlyOnceConfirmed)
     EXPECT_EQ(robot.Payloads(CommandType::FolderActionNameMovesOrActionProgress).size(), 2);
 }
 
-TEST_F(Shell, ASidePanelHidesItsContentOnlyWhenItHasSlidAway)
+TEST_F(Shell, ASidePanelStartsAsItIsSetAndHidesItsContentOnlyWhenItHasSlidAway)
 {
+    struct Case {
+        bool isOpened;
+        QPointF offset;
+        bool contentShown, openBtnShown;
+    };
+    for (const auto& [isOpened, offset, contentShown, openBtnShown] :
+         {Case{true, {0, 0}, true, false}, Case{false, {-300, 0}, false, true}}) {
+        Side_Popup_Panel panel;
+        panel.setProperty("size", QSizeF(300, 100));
+        panel.setProperty("isOpened", isOpened);
+        Advance(0.1);
+        EXPECT_EQ(panel.Offset(), offset) << isOpened;
+        EXPECT_EQ(panel.ContentShown(), contentShown) << isOpened;
+        EXPECT_EQ(panel.OpenBtnShown(), openBtnShown) << isOpened;
+    }
+
     Side_Popup_Panel panel;
     panel.setProperty("size", QSizeF(300, 100));
+    Advance(0.1);
     panel.CloseBtnEvent();
     ASSERT_TRUE(AdvanceUntil([&] { return !panel.Offset().isNull(); }));
     EXPECT_TRUE(panel.ContentShown());
@@ -204,6 +221,31 @@ TEST(RadioButtons, CallBackBeforeAHighlightAndAfterAPress)
     EXPECT_EQ(calls, QStringList({"MenuDevice/", "MenuLanguage/NoSuchBtn", "MenuFeedback/MenuFeedback"}));
 }
 
+TEST(RadioButtons, AButtonMayBeHighlightedWithoutBeingChosen)
+{
+    Radio_Btns group;
+    QStringList calls;
+    group.Init([&](const QString& name) { calls << name; }, "AllBtn");
+    QObject sky;
+    sky.setObjectName("SkyBtn");
+
+    // Each step, and the choice and the highlighted buttons that it leaves.
+    const std::tuple<std::function<void()>, QString, QStringList> steps[]{
+        {[&] { group.ChooseBtn(&sky); }, "AllBtn", {"AllBtn", "SkyBtn"}},
+        {[&] { group.ChooseBtnNoEvent("GroundBtn"); }, "GroundBtn", {"GroundBtn"}},
+        {[&] { group.ChooseBtn(&sky); }, "GroundBtn", {"GroundBtn", "SkyBtn"}},
+        {[&] { group.BtnEvent("AllBtn"); }, "AllBtn", {"AllBtn"}},
+        {[&] { group.ChooseBtn(&sky); }, "AllBtn", {"AllBtn", "SkyBtn"}},
+        {[&] { group.SetAllBtnsNormal(); }, "", {}},
+    };
+    for (int index = 0; const auto& [step, chosen, highlighted] : steps) {
+        step();
+        EXPECT_EQ(group.Chosen(), chosen) << index;
+        EXPECT_EQ(group.Highlighted(), highlighted) << index++;
+    }
+    EXPECT_EQ(calls, QStringList({"AllBtn", "AllBtn"}));
+}
+
 TEST(OnOffSwitch, OnlyAPressCallsBack)
 {
     On_Off_Btn toggle;
@@ -218,6 +260,31 @@ TEST(OnOffSwitch, OnlyAPressCallsBack)
     toggle.Press();
     EXPECT_EQ(calls.size(), 2);
     EXPECT_TRUE(toggle.GetOn_Off());
+}
+
+TEST(OnOffSwitch, ItsLookMayBeSetApartFromItsState)
+{
+    On_Off_Btn toggle;
+    std::vector<bool> calls;
+    toggle.Init(false, [&](bool isOn) { calls.push_back(isOn); });
+    const auto expect = [&](bool isOn, bool looksOn, int line) {
+        EXPECT_EQ(toggle.GetOn_Off(), isOn) << "line " << line;
+        EXPECT_EQ(toggle.LooksOn(), looksOn) << "line " << line;
+    };
+    toggle.OffStyle();
+    expect(false, true, __LINE__);
+    toggle.OnSytle();
+    expect(false, false, __LINE__);
+    toggle.SetState(true);
+    expect(true, true, __LINE__);
+    toggle.OnSytle();
+    expect(true, false, __LINE__);
+    toggle.Press();
+    expect(false, false, __LINE__);
+    toggle.OffStyle();
+    toggle.Press();
+    expect(true, true, __LINE__);
+    EXPECT_THAT(calls, ElementsAre(false, true));
 }
 
 } // namespace

@@ -60,6 +60,22 @@ TEST_F(Stores, OnlyANewInstallFollowsTheSystemsLanguage)
     }
 }
 
+TEST_F(Stores, AStoredLanguageWithoutATableIsChosenAgainFromTheSystems)
+{
+    using enum LanguageTypeEnum;
+    for (const auto& [text, language] : {std::pair(R"({"isBgm": true})", German),
+                                         {R"({"m_languageTypeEnum": 0})", German},
+                                         {R"({"m_languageTypeEnum": 10})", German},
+                                         {R"({"m_languageTypeEnum": -1})", German},
+                                         {R"({"m_languageTypeEnum": 9})", Italian}}) {
+        Overwrite("AppSetting.json", text);
+        Reopen(QLocale::German);
+        EXPECT_EQ(settings->AppSetting.m_languageTypeEnum, language) << text;
+        Reopen(QLocale::Korean);
+        EXPECT_EQ(settings->AppSetting.m_languageTypeEnum, language) << text;
+    }
+}
+
 TEST_F(Stores, ANewInstallWritesItsDefaults)
 {
     for (const char* name : {"AppSetting.json", "ControlData.json", "GameSaveData.json"})

@@ -26,8 +26,8 @@ struct Studio : AppRig {
 /// Every step brings a new camera picture, whose simulation is counted too. The limit is 4 ms.
 void RecordedFrame(benchmark::State& state, ScreenOrientation orientation)
 {
-    constexpr std::chrono::duration<double> interval(1.0 / SimCapture::FrameRate);
     Studio studio;
+    const std::chrono::duration<double> interval(1.0 / studio.world.capture->frameRate);
     studio.world.capture->orientation = orientation;
     for ([[maybe_unused]] const auto iteration : state) {
         const auto start = std::chrono::steady_clock::now();

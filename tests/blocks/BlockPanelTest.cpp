@@ -151,6 +151,35 @@ TEST_F(BlockPanelTest, StoppingAnUploadClosesItsOverlay)
     EXPECT_THAT(robot.ReceivedTypes(), ElementsAre(Create, Write, StopMove));
 }
 
+TEST_F(BlockPanelTest, AnEmptyReplyBeforeTheOneByteOneConfirmsTheMode)
+{
+    UIManager::Instance().ClosePanel();
+    Advance(2);
+    robot.Silence(InEditor);
+    robot.ClearReceived();
+    UIManager::Instance().ShowPanel(UIPanel::BlockPanel);
+    Advance(1);
+    robot.Notify({InEditor, {}});
+    robot.Notify({InEditor, {0}});
+    EXPECT_TRUE(AdvanceUntil([] { return !IsWaiting(); }, 3));
+    EXPECT_THAT(robot.Payloads(InEditor), testing::SizeIs(1));
+}
+
+TEST_F(BlockPanelTest, TheEndOfAnEarlierPlayLeavesTheNextRunAlone)
+{
+    Build();
+    robot.Silence(Write, 1);
+    Panel().BtnClick("PlayBtn");
+    Advance(1);
+    robot.Notify({Play, {100}});
+    Advance(1);
+    EXPECT_TRUE(IsWaiting());
+    EXPECT_TRUE(Panel().IsRunning());
+    ASSERT_TRUE(AdvanceUntil([&] { return robot.IsPlaying(); }));
+    ASSERT_TRUE(AdvanceUntil([] { return !Panel().IsRunning(); }));
+    EXPECT_THAT(robot.ReceivedTypes(), ElementsAre(Create, Write, Write, Write, Play, StopMove));
+}
+
 TEST_F(BlockPanelTest, LeavingEndsTheRunAndTheModeAndClearsTheWorkspace)
 {
     Build();

@@ -187,6 +187,39 @@ TEST_F(WorkspaceTest, ATemplateLeavesABlockOnlyOutsideThePalette)
     EXPECT_EQ(Program(), "S(L(A C))");
 }
 
+TEST_F(WorkspaceTest, EveryEditAndNothingElseCountsAsAChange)
+{
+    auto& loop = Add<LoopBlockUI>(&start);
+    auto& pose = AddPose(nullptr);
+    const std::unique_ptr<TempBlockUI> source(TempBlockUI::Of<ActionBlockUI>("", workspace, nullptr));
+    const auto expect = [&](bool isChanged, const char* step) {
+        EXPECT_EQ(workspace.IsChanged(), isChanged) << step;
+        workspace.MarkSaved();
+    };
+    expect(true, "making");
+    workspace.SetOffset({80, 40});
+    expect(false, "panning");
+    workspace.HandleDown(loop);
+    workspace.HandleUp(loop);
+    expect(false, "selecting");
+    source->OnDrag(Below(loop, 30), false);
+    source->ReturnToPalette();
+    expect(false, "taking a sample back");
+    source->OnDrag(Below(loop, 30), false);
+    source->HandleUp();
+    expect(true, "dropping a sample");
+    Drop(pose, Nowhere);
+    expect(true, "moving");
+    loop.SetLoopValue(4);
+    expect(true, "setting a value");
+    loop.LoopTimesInputEdiorEnd("5");
+    expect(true, "typing a value");
+    workspace.WorkSpaceDeleteBlock(pose);
+    expect(true, "deleting");
+    workspace.WorkSpaceInit();
+    expect(false, "clearing");
+}
+
 TEST_F(WorkspaceTest, TypedEntryKeepsOnlyWholeNumbers)
 {
     auto& loop = Add<LoopBlockUI>(nullptr);

@@ -46,6 +46,12 @@ QStringList Markup(const QString& text)
     return found;
 }
 
+/// A text is placed by its layout: a blank in front would only push it out of line.
+bool BeginsWithABlank(const QString& text)
+{
+    return !text.isEmpty() && text.front().isSpace();
+}
+
 bool Matches(const QString& text, const char* pattern)
 {
     return text.contains(QRegularExpression(pattern));
@@ -85,6 +91,7 @@ TEST(LanguageTables, EveryTableHasTheSameKeysInOrderAndKeepsTheMarkup)
         ASSERT_EQ(Keys(table), Keys(english));
         for (std::size_t i = 0; i < table.size(); ++i) {
             EXPECT_FALSE(table[i].second.trimmed().isEmpty()) << table[i].first;
+            EXPECT_FALSE(BeginsWithABlank(table[i].second)) << table[i].first;
             EXPECT_EQ(Markup(table[i].second), Markup(english[i].second)) << table[i].first;
         }
     }
@@ -126,6 +133,7 @@ TEST(LanguageTables, ExtraTextsAreCompleteInNineLanguages)
         ASSERT_THAT(Keys(texts), testing::UnorderedElementsAreArray(names));
         for (const auto& [language, text] : texts) {
             EXPECT_FALSE(text.trimmed().isEmpty()) << language;
+            EXPECT_FALSE(BeginsWithABlank(text)) << language;
             EXPECT_EQ(Markup(text), Markup(texts.front().second)) << language;
         }
     }

@@ -209,6 +209,34 @@ TEST_F(ActionLibrary, ADamagedProgramFreesItsRowAndCanBeDeleted)
     EXPECT_EQ(Get("myAciontContent").property("count"), 3);
 }
 
+TEST_F(ActionLibrary, DeletingAnActionOnTheRobotSendsItsPathAndDropsItsRow)
+{
+    Enter();
+    const auto path = [](const char* folder, Bytes name) {
+        Bytes bytes(folder, folder + std::strlen(folder));
+        bytes.insert(bytes.end(), name.begin(), name.end());
+        return bytes;
+    };
+    // The name in GB18030, and the folder of the row's mode: "Terrain" is listed last among the flight actions.
+    const std::tuple<QString, ActionType, QString, Bytes> cases[]{
+        {"你好", ActionType::Land, "Action/land", path("Action/land/", {0xC4, 0xE3, 0xBA, 0xC3})},
+        {"Terrain", ActionType::Rack, "Action/rack", path("Action/rack/", {'T', 'e', 'r', 'r', 'a', 'i', 'n'})},
+    };
+    for (const auto& [name, folder, robotFolder, payload] : cases) {
+        SCOPED_TRACE(name.toStdString());
+        robot.ClearReceived();
+        toasts.clear();
+        List().Row(name)->OnDelete();
+        TapAndWait("confirmBtn");
+        EXPECT_THAT(robot.Payloads(DeleteActionByFilePath), ElementsAre(payload));
+        EXPECT_THAT(robot.ActionNames(robotFolder), Not(Contains(name)));
+        EXPECT_THAT(BLEController::Instance().GetActionNameDic()[folder], Not(Contains(name)));
+        EXPECT_EQ(List().Row(name), nullptr);
+        EXPECT_THAT(toasts, ElementsAre(Text("TEXT_AP_DeleteSucceed")));
+    }
+    EXPECT_EQ(Get("myAciontContent").property("count"), 1);
+}
+
 TEST_F(ActionLibrary, DownloadsAnActionOntoTheRobot)
 {
     Enter();

@@ -30,6 +30,9 @@ TEST_F(ScreenGallery, BlockEditor)
         Inspect("blocks-value");
         Tap("ConfirmButton");
         Inspect("blocks-program");
+        Tap("NavBarPanel/BackBtn");
+        Inspect("blocks-leave-unsaved");
+        Tap("confirmBtn");
         Get("m_joints_go").setProperty("contentY", 0);
 
         TipManager::Instance().OpenGetBagValPanel({{}, Bytes(6), Bytes{250, 70, 206, 17, 38, 0}});

@@ -191,6 +191,19 @@ TEST_F(BlockGameTest, ASilentPlayEndsAtItsDeadline)
     EXPECT_NEAR(BlockGamePanel::ActionRunningTime(slowest), 21.1, 1e-9);
 }
 
+TEST_F(BlockGameTest, TheEndOfAnEarlierPlayLeavesTheNextRunAlone)
+{
+    Build(0);
+    BlockGame().BtnClick("PlayBtn");
+    Advance(1);
+    robot.Notify({Play, {100}});
+    Advance(1);
+    EXPECT_TRUE(BlockGame().IsRunning() && IsWaiting()) << "while the robot says its verdict";
+    ASSERT_TRUE(AdvanceUntil([] { return !BlockGame().IsRunning(); }));
+    EXPECT_THAT(robot.ReceivedTypes(), testing::IsSupersetOf({Play, StopMove}));
+    EXPECT_LT(robot.Received(Play).back().time, robot.Received(StopMove).back().time);
+}
+
 TEST_F(BlockGameTest, ALinkLostInTheUploadFailsTheRun)
 {
     Build(0);

@@ -4,6 +4,7 @@
 #include "harness/ScreenGallery.h"
 #include "link/BLEController.h"
 #include "manual/editor/ManualPanel.h"
+#include "manual/model/Vorn_MoveModel_Script.h"
 #include "manual/views/MainPanelBgController.h"
 #include "records/FileHelper.h"
 
@@ -151,6 +152,39 @@ TEST_F(PoseEditor, KeepsTheWorkWhenALoadOrAPlayFails)
     EXPECT_EQ(Editor().ProgramText(), work);
 }
 
+TEST_F(PoseEditor, APlayOutlastsTheEndOfAnEarlierPlay)
+{
+    Enter();
+    ReleaseJoints();
+    Record(1, 16, 40);
+    Tap("PlayBtn");
+    robot.Notify({FolderActionNameMovesOrActionProgress, {100}});
+    Advance(0.1);
+    EXPECT_TRUE(Editor().IsRunning()) << "before the upload";
+    ASSERT_TRUE(AdvanceUntil([&] { return IsShown("StartBtn"); }));
+    const auto plays = robot.Received(FolderActionNameMovesOrActionProgress);
+    const auto stops = robot.Received(StopMove);
+    ASSERT_THAT(plays, testing::SizeIs(1));
+    ASSERT_THAT(stops, testing::SizeIs(1));
+    EXPECT_GT(stops[0].time, plays[0].time);
+}
+
+TEST_F(PoseEditor, TheLockScreenStaysShutWhileAPlayRuns)
+{
+    Enter();
+    ReleaseJoints();
+    Record(1, 16, 40);
+    Record(2, 16, 90);
+    Record(3, 16, 0);
+    Tap("PlayBtn");
+    ASSERT_TRUE(AdvanceUntil([&] { return robot.IsPlaying(); }));
+    Tap("JointsBtn");
+    Advance(1);
+    EXPECT_EQ(TopPanel(), UIPanel::ManualPanel);
+    EXPECT_THAT(robot.Payloads(JointLockControl), ElementsAre(Bytes(23, 0))) << "only the start's";
+    EXPECT_TRUE(robot.IsPlaying());
+}
+
 TEST_F(PoseEditor, SlotsAreSelectedEmptiedAndAddedInFifteens)
 {
     Enter();
@@ -187,6 +221,18 @@ TEST_F(PoseEditor, EveryLockChangeReachesTheRobotEvenJustBeforeClosing)
     Advance(1);
     EXPECT_THAT(robot.Payloads(OneJointLockControl), ElementsAre(Bytes{7, 1}, Bytes{22, 1}));
     EXPECT_FALSE(robot.IsReleased(22));
+}
+
+TEST_F(PoseEditor, TheRobotTurnsADegreeForEachPixelThatThePointerTravels)
+{
+    PersistentManager::Instance().AppSetting.isFirstManual = false;
+    Enter();
+    const Vorn_MoveModel_Script& model = Vorn_MoveModel_Script::Instance();
+    const QPoint middle = PointOf(Get("RobotTexture"));
+    Drag(middle, middle + QPoint(100, 30));
+    EXPECT_DOUBLE_EQ(model.Yaw(), 100) << "the canvas is drawn at four fifths of its size";
+    Drag(middle, middle - QPoint(40, 0));
+    EXPECT_DOUBLE_EQ(model.Yaw(), 60);
 }
 
 TEST_F(PoseEditor, TheHomeRobotTurnsWithinItsLimitsAndTakesOffWhenConnected)

@@ -14,7 +14,9 @@ constexpr auto UploadPath = "/common/resource/app/upload/file/log";
 
 QByteArray OnePose()
 {
-    return ManulDataInfo{.ManualSaveInfo = {{std::vector<int>(JointSlotCount, 5), {}}}}.ToJson();
+    ManualACData pose;
+    pose.JointData.fill(5);
+    return ManulDataInfo{.ManualSaveInfo = {pose}}.ToJson();
 }
 
 QString Add(const QString& name, ProgramKind kind = ProgramKind::Manual)

@@ -98,6 +98,28 @@ TEST_F(RecordingJourney, ASavedVideoHasSoundAndPictureInStepEitherWayUp)
     }
 }
 
+TEST_F(RecordingJourney, TheWriterIsMadeForWhatTheDevicesReport)
+{
+    camera.frameRate = 24;
+    camera.sampleRate = 48000;
+    camera.channelCount = 1;
+    std::vector<Mp4Settings> made;
+    platform.makeMp4Writer = [&made, make = platform.makeMp4Writer](const QString& directory,
+                                                                    const Mp4Settings& settings) {
+        made.push_back(settings);
+        return make(directory, settings);
+    };
+    Open();
+    Record(1);
+    ASSERT_THAT(made, SizeIs(1));
+    const Mp4Settings& settings = made[0];
+    EXPECT_EQ(settings.size, camera.pictureSize);
+    EXPECT_EQ(std::tuple(settings.frameRate, settings.sampleRate, settings.channelCount), std::tuple(24.0F, 48000, 1));
+    EXPECT_EQ(std::tuple(settings.videoBitRate, settings.keyFrameInterval, settings.audioBitRate),
+              std::tuple(10'000'000, 2, 64'000));
+    EXPECT_THAT(Videos(data), SizeIs(1));
+}
+
 TEST_F(RecordingJourney, ReshootingLeavingAndStoppingAtOnceLeaveNothingBehind)
 {
     ASSERT_TRUE(QFile(data.filePath("old.wav")).open(QIODevice::WriteOnly));

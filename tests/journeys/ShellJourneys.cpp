@@ -71,6 +71,25 @@ TEST_F(Journey, ConnectSetTheVolumeLoseTheRobotAndReconnect)
     EXPECT_EQ(row->ConnectType(), BluetoothItem::Idle);
 }
 
+TEST_F(Journey, TheRobotsDetailsLeaveAHeldVolumeSliderAlone)
+{
+    Launch();
+    ConnectRobot();
+    Tap("SettingBtn");
+    Press(PointOf(Get("volumeSlider"), {0.6, 0.5}));
+    MoveTo(PointOf(Get("volumeSlider"), {0.3, 0.5}));
+    const QString held = TextOf("nowVolumeText");
+    const qreal position = Get("volumeSlider").property("position").toReal();
+    EXPECT_NE(held, "60");
+    BLEController::Instance().Send(CommandType::CheckDevicesMsg);
+    Advance(0.5);
+    EXPECT_EQ(TextOf("nowVolumeText"), held);
+    EXPECT_EQ(Get("volumeSlider").property("position").toReal(), position);
+    Release();
+    Advance(0.1);
+    EXPECT_THAT(robot.Payloads(CommandType::VoiceControl), ElementsAre(Bytes{static_cast<std::uint8_t>(held.toInt())}));
+}
+
 TEST_F(Journey, AnAbandonedAttemptUnlocksTheConnectionScreen)
 {
     Launch();

@@ -172,7 +172,9 @@ TEST(ProgramBuild, ManualProgramGivesARecordPerPose)
     program.BgAudioKey = "12/045";
     const std::vector<VisualActionData> poses{{Pose{-1}}, {Pose{-2}}, {Pose{-3}}};
     EXPECT_EQ(*Player::BuildFromText(program.ToJson(), ProgramKind::Manual), ActionData::FromPoses(poses, {12, 45}));
-    EXPECT_THAT(*Player::LocalManualFile2SH("no such file"), IsEmpty());
+    EXPECT_FALSE(Player::LocalManualFile2SH("no such file"));
+    EXPECT_EQ(*Player::BuildFromText(R"({"BgAudioKey":"","ManualSaveInfo":[{"JointData":[-1]}]})", ProgramKind::Manual),
+              ActionData::FromPoses(std::span(poses).first(1)));
 
     program.ManualSaveInfo.assign(65536, {{0}});
     EXPECT_EQ(OutcomeOf(program.ToJson(), ProgramKind::Manual), Outcome::TooLong);

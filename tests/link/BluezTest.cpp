@@ -72,8 +72,11 @@ TEST_F(BluezTest, ScansConnectsAndUploadsAProgram)
     EXPECT_TRUE(Eventually([&] { return !bluez->IsDiscovering(); }));
 
     ActionData program;
-    for (int pose = 0; pose < 10; ++pose)
-        program.Append(std::vector(robot.CurrentPose().size(), pose));
+    for (int value = 0; value < 10; ++value) {
+        Pose pose;
+        pose.fill(value);
+        program.Append(pose);
+    }
     routines.Start(Upload(program.Data()));
     ASSERT_TRUE(Eventually([&] { return outcome && robot.IsPlaying(); }));
     EXPECT_EQ(outcome, Outcome::Done);

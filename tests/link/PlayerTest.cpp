@@ -60,9 +60,14 @@ TEST_F(Player, BlockProgramMovesTheRobotAndBringsItBack)
 
 TEST_F(Player, ManualProgramHasItsOwnPathAndPauses)
 {
+    std::vector<int> progress;
+    const Subscription reports = link.ActionProgress.Subscribe([&](int percent) { progress.push_back(percent); });
     const double start = Clock::Now();
     programs.RunManual(Path(ProgramKind::Manual, "mine"));
-    loop.Advance(5);
+    robot.Notify({PlayCommand, {100}});
+    loop.Advance(0.5);
+    EXPECT_THAT(progress, IsEmpty()) << "an earlier play has ended in the pause";
+    loop.Advance(4.5);
     ASSERT_THAT(robot.Payloads(PlayCommand), ElementsAre(Ascii("CacheAction/ManualEditorTemp")));
     EXPECT_THAT(robot.Received().front().time - start, Lasts(1));
     EXPECT_THAT(Gaps(robot.Received()).back(), Lasts(0.1));
@@ -81,6 +86,8 @@ TEST_F(Player, FailureIsToldAndNothingPlays)
     };
     attempt("torn", Blocks);
     attempt("torn", Manual);
+    attempt("gone", Blocks);
+    attempt("gone", Manual);
     EXPECT_THAT(robot.Received(), IsEmpty());
     robot.Silence(WriteCommand);
     attempt("mine", Blocks);
@@ -89,8 +96,8 @@ TEST_F(Player, FailureIsToldAndNothingPlays)
     attempt("mine", Blocks);
     attempt("mine", Manual);
 
-    EXPECT_THAT(outcomes, ElementsAre(Outcome::Damaged, Outcome::Damaged, Outcome::NoAnswer, Outcome::LinkLost,
-                                      Outcome::LinkLost));
+    EXPECT_THAT(outcomes, ElementsAre(Outcome::Damaged, Outcome::Damaged, Outcome::Damaged, Outcome::Damaged,
+                                      Outcome::NoAnswer, Outcome::LinkLost, Outcome::LinkLost));
     EXPECT_EQ(ui.failures, outcomes);
     EXPECT_THAT(robot.Received(PlayCommand), IsEmpty());
 }

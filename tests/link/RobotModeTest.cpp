@@ -46,6 +46,33 @@ TEST_F(RobotMode, ConfirmationCountsOnlyBehindAPose)
     }
 }
 
+TEST_F(RobotMode, TheBlockScreensConfirmBehindAReplyOfAnyOtherLength)
+{
+    const struct {
+        std::vector<Bytes> replies;
+        bool confirmsBehindAPose;
+        bool confirmsBehindAnyReply;
+    } rows[] = {
+        {{Bytes(48, 7), {0}}, true, true}, {{{}, {0}}, false, true},          {{{1, 2}, {0}}, true, true},
+        {{{0}, {0}}, false, false},        {{{0}, {}, {}, {0}}, false, true}, {{{0}, Bytes(48, 7), {0}}, true, true},
+    };
+    robot.Silence();
+    for (const auto& row : rows) {
+        for (const bool confirmsBehindAnyReply : {false, true}) {
+            pose.reset();
+            const RoutineHandle entry = Start(EnterRobotMode({.confirmsBehindAnyReply = confirmsBehindAnyReply}), pose);
+            loop.Advance(1);
+            for (const Bytes& reply : row.replies)
+                robot.Notify({InEditor, reply});
+            loop.Advance(2);
+            const bool expected = confirmsBehindAnyReply ? row.confirmsBehindAnyReply : row.confirmsBehindAPose;
+            EXPECT_EQ(pose.has_value(), expected) << row.replies.size() << " replies, any: " << confirmsBehindAnyReply;
+            EXPECT_EQ(ui.isWaiting, !expected);
+            entry.Stop();
+        }
+    }
+}
+
 TEST_F(RobotMode, LeavingHaltsAndThenOpensTheMicrophone)
 {
     const double start = Clock::Now();

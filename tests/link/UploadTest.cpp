@@ -75,6 +75,29 @@ TEST_F(Upload, OnlyTheMatchingAcknowledgementCounts)
     EXPECT_THAT(answer(CreateCommand), ElementsAre(CreateCommand, WriteCommand));
 }
 
+TEST_F(Upload, TheEndOfAnEarlierPlayIsKeptBackUntilThePlayCommand)
+{
+    std::vector<int> reports;
+    const Subscription progress = link.ActionProgress.Subscribe([&](int percent) { reports.push_back(percent); });
+    const auto earlierPlayEnds = [&] { robot.Notify({PlayCommand, {100}}); };
+    robot.Silence(CreateCommand, 1);
+    robot.Silence(WriteCommand, 1);
+    Begin(ActionData::RecordSize);
+    routines.After(5, earlierPlayEnds);    // waiting for the file
+    routines.After(11.5, earlierPlayEnds); // waiting for the piece
+    routines.After(12, [&] { robot.Notify({PlayCommand, {40}}); });
+    // In the pause before the play.
+    const Subscription lastPiece = link.WriteDataToFileSuccess.Subscribe(earlierPlayEnds);
+    EXPECT_EQ(Finish(), Outcome::Done);
+    EXPECT_THAT(reports, ElementsAre(40));
+
+    loop.Advance(0.1);
+    EXPECT_THAT(reports, ElementsAre(40, 0));
+    ASSERT_TRUE(RunUntil([&] { return !robot.IsPlaying(); }));
+    loop.Advance(0.1);
+    EXPECT_THAT(reports, ElementsAre(40, 0, 100));
+}
+
 TEST_F(Upload, LostLinkEndsItForGood)
 {
     const std::function<void()> losses[] = {

@@ -40,9 +40,10 @@ TEST(BlockProgramFormat, ReadsBackWhatItWrote)
 TEST(ManualProgramFormat, IsCompactWithPicturesAsNumbers)
 {
     const ManulDataInfo program{"12/045", {{{-240, 0, 7}, "\x89PNG"}, {{1}, ""}}};
-    EXPECT_EQ(program.ToJson(),
-              R"({"BgAudioKey":"12/045","ManualSaveInfo":[)"
-              R"({"JointData":[-240,0,7],"PicData":[137,80,78,71]},{"JointData":[1],"PicData":[]}]})");
+    const QByteArray zeros = QByteArray(",0").repeated(JointSlotCount - 3);
+    EXPECT_EQ(program.ToJson(), R"({"BgAudioKey":"12/045","ManualSaveInfo":[{"JointData":[-240,0,7)" + zeros +
+                                    R"(],"PicData":[137,80,78,71]},{"JointData":[1,0,0)" + zeros +
+                                    R"(],"PicData":[]}]})");
     EXPECT_EQ(ManulDataInfo().ToJson(), R"({"BgAudioKey":"","ManualSaveInfo":[]})");
 }
 
@@ -68,10 +69,27 @@ TEST(ManualProgramFormat, TakesKeysByName)
     EXPECT_EQ(ManulDataInfo::FromJson(text), (ManulDataInfo{"", {{{5}}}}));
 }
 
+TEST(ManualProgramFormat, EveryPoseHasAValueForEachSlot)
+{
+    Pose ones;
+    ones.fill(1);
+    const std::pair<QByteArray, Pose> cases[] = {
+        {"-255,255", Pose{-255, 255}},
+        {QByteArray("1,").repeated(JointSlotCount) + "-7", ones},
+    };
+    for (const auto& [values, pose] : cases) {
+        const auto program = ManulDataInfo::FromJson(R"({"ManualSaveInfo":[{"JointData":[)" + values + "]}]}");
+        ASSERT_TRUE(program) << values.constData();
+        const auto& read = program->ManualSaveInfo.at(0).JointData;
+        EXPECT_TRUE(std::ranges::equal(read, pose)) << values.constData();
+    }
+}
+
 TEST(ManualProgramFormat, RefusesDamage)
 {
     for (const QByteArray pose :
-         {"null", "[]", "{}", R"({"JointData":[1.5]})", R"({"JointData":[2147483648]})", R"({"JointData":[[1]]})",
+         {"null", "[]", "{}", R"({"JointData":[]})", R"({"JointData":[256]})", R"({"JointData":[0,-256]})",
+          R"({"JointData":[1.5]})", R"({"JointData":[2147483648]})", R"({"JointData":[[1]]})",
           R"({"JointData":[1],"PicData":[256]})", R"({"JointData":[1],"PicData":"iVBOR"})"})
         EXPECT_FALSE(ManulDataInfo::FromJson(R"({"ManualSaveInfo":[)" + pose + "]}")) << pose.constData();
 

@@ -51,7 +51,7 @@ inline ManulDataInfo ManualSample(int poseCount, int pictureSize = 8)
 {
     ManulDataInfo program;
     for (int n = 1; n <= poseCount; ++n) {
-        ManualACData& pose = program.ManualSaveInfo.emplace_back(ManualACData{std::vector<int>(JointSlotCount)});
+        ManualACData& pose = program.ManualSaveInfo.emplace_back();
         pose.JointData[0] = -n;
         for (int i = 0; i < pictureSize; ++i)
             pose.PicData += static_cast<char>(n + i * 37);

@@ -33,7 +33,7 @@ SetupFrame {
             }
             IconButton {
                 objectName: "toggle"
-                iconName: root.panel.toggle.isOn ? "visibility_off" : "visibility"
+                iconName: root.panel.toggle.looksOn ? "visibility_off" : "visibility"
                 onClicked: root.panel.toggle.Press()
             }
         },

@@ -113,7 +113,7 @@ void BlueConnectPanel::ConnectedDevChange(const QString& devAddress, const QStri
         Toast("TEXT_BCP_ConnectSucceed");
     } else {
         row->SetIsConnected(BluetoothItem::Idle);
-        TipManager::Instance().ShowToast(devName + LanguageDataManager::GetUIValue("TEXT_SP_DP_Disconnect"),
+        TipManager::Instance().ShowToast(devName + ' ' + LanguageDataManager::GetUIValue("TEXT_SP_DP_Disconnect"),
                                          ToastText::Ready);
         DisConnectCallBack();
     }

@@ -1,5 +1,6 @@
 #include "app/ui/BasePanel.h"
 
+#include "app/ui/TipManager.h"
 #include "app/ui/UIManager.h"
 #include "engine/Log.h"
 
@@ -33,6 +34,16 @@ void BasePanel::OnExit()
     SetActive(false);
     SetInteractable(false);
     m_safeAreaUpdates.Reset();
+}
+
+void BasePanel::LeaveAfterAsking(std::function<void()> leave) const
+{
+    if (!leave)
+        leave = [] { UIManager::Instance().ClosePanel(); };
+    if (HoldsUnsavedWork())
+        TipManager::Instance().AskToLeaveUnsaved(std::move(leave));
+    else
+        leave();
 }
 
 } // namespace vorn

@@ -21,6 +21,11 @@ public:
     virtual void OnExit();
     /// The language has changed. Texts that the template looks up by key follow by themselves.
     virtual void SetLangText() {}
+    /// Work that leaving would throw away and that has never been saved. Back and the back key ask first.
+    virtual bool HoldsUnsavedWork() const { return false; }
+    /// What back does: `leave` runs at once, or, while there is unsaved work, only if the user agrees to lose it.
+    /// By default it closes the top panel.
+    void LeaveAfterAsking(std::function<void()> leave = {}) const;
 
 private:
     Subscription m_safeAreaUpdates;

@@ -10,6 +10,12 @@ void On_Off_Btn::Init(bool isOn, std::function<void(bool)> onToggled)
     SetState(isOn);
 }
 
+void On_Off_Btn::SetState(bool isOn)
+{
+    SetIsOn(isOn);
+    SetLooksOn(isOn);
+}
+
 void On_Off_Btn::Press()
 {
     const bool isOn = !IsOn();

@@ -18,14 +18,29 @@ void Radio_Btns::ChooseBtn(const QString& name)
 void Radio_Btns::ChooseBtnNoEvent(const QString& name)
 {
     if (!name.isEmpty())
-        SetChosen(name);
+        Choose(name);
+}
+
+void Radio_Btns::ChooseBtn(const QObject* button)
+{
+    if (!button || Highlighted().contains(button->objectName()))
+        return;
+    QStringList highlighted = Highlighted();
+    highlighted << button->objectName();
+    SetHighlighted(highlighted);
 }
 
 void Radio_Btns::BtnEvent(const QString& name)
 {
-    SetChosen(name);
+    Choose(name);
     if (m_menuBtnEvent)
         m_menuBtnEvent(name);
+}
+
+void Radio_Btns::Choose(const QString& name)
+{
+    SetChosen(name);
+    SetHighlighted(name.isEmpty() ? QStringList() : QStringList{name});
 }
 
 } // namespace vorn

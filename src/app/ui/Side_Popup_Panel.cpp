@@ -23,8 +23,10 @@ void Side_Popup_Panel::Init(bool isOpened)
 {
     m_panelState = PanelState::Idle;
     SetOffset(isOpened ? QPointF() : GetTargetPos());
-    SetContentShown(isOpened);
-    SetOpenBtnShown(!isOpened);
+    if (isOpened)
+        SetOpenBtnShown(false);
+    else
+        SetContentShown(false);
 }
 
 void Side_Popup_Panel::OpenBtnEvent()

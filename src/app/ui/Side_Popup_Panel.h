@@ -17,10 +17,13 @@ class Side_Popup_Panel : public vorn::Behaviour {
     Q_PROPERTY(Direction direction MEMBER m_direction NOTIFY setUpChanged)
     /// The share of the remaining way that one tick covers.
     Q_PROPERTY(qreal speed MEMBER m_speed NOTIFY setUpChanged)
+    /// Whether it is open when it starts.
+    Q_PROPERTY(bool isOpened MEMBER m_isOpened NOTIFY setUpChanged)
     /// From the open position, with y downward.
     VORN_PROPERTY(QPointF, offset, Offset, {})
+    /// Both show until the panel starts, which hides one of them.
     VORN_PROPERTY(bool, contentShown, ContentShown, true)
-    VORN_PROPERTY(bool, openBtnShown, OpenBtnShown, false)
+    VORN_PROPERTY(bool, openBtnShown, OpenBtnShown, true)
 
 public:
     enum Direction { Up, Down, Left, Right };
@@ -29,6 +32,7 @@ public:
     explicit Side_Popup_Panel(QObject* parent = nullptr) : Behaviour(parent) {}
 
     QPointF GetTargetPos() const;
+    /// Places the panel. Opened, it hides the open button; closed, its content.
     Q_INVOKABLE void Init(bool isOpened);
     Q_INVOKABLE void OpenBtnEvent();
     Q_INVOKABLE void CloseBtnEvent();
@@ -39,6 +43,7 @@ signals:
     void closing();
 
 protected:
+    void Start() override { Init(m_isOpened); }
     void FixedUpdate() override { MovePanel(); }
 
 private:
@@ -49,6 +54,7 @@ private:
     QSizeF m_size{0, 0};
     Direction m_direction = Left;
     qreal m_speed = 0.4;
+    bool m_isOpened = true;
     PanelState m_panelState = PanelState::Idle;
 };
 

@@ -84,6 +84,21 @@ void TipManager::ShowNeedConnectTip()
         m_needConnectTipObj = m_tipObj;
 }
 
+void TipManager::AskToLeaveUnsaved(std::function<void()> leave)
+{
+    // Not the dialog with a body: that one asks to connect a lost robot again, and must not be kept out. Staying is
+    // the highlighted answer.
+    const bool opened = ShowTipsWithoutContent({
+        .title = LanguageDataManager::GetUIValue("TEXT_LeaveUnsaved"),
+        .confirmText = LanguageDataManager::GetUIValue("TEXT_LeaveUnsaved_Stay"),
+        .cancelText = LanguageDataManager::GetUIValue("TEXT_LeaveUnsaved_Leave"),
+        .cancelAction = std::move(leave),
+    });
+    // Connecting again closes the screens anyway, and then there is nothing left to leave.
+    if (opened)
+        AddDisConnectDestory(m_tipNoContentObj);
+}
+
 void TipManager::AddDisConnectDestory(Overlay* overlay)
 {
     m_disConnectDestory.removeAll(nullptr);

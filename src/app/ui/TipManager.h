@@ -82,6 +82,9 @@ public:
     void ConfirmFlightAction(std::function<void(bool confirmed)> answer) override;
 
     void ShowNeedConnectTip();
+    /// Asks whether to stay or to leave and lose unsaved work; `leave` runs only on the latter. Dropped while a
+    /// dialog of the same kind is open.
+    void AskToLeaveUnsaved(std::function<void()> leave);
     /// The overlay goes when the user, having lost the robot, chooses to connect again.
     void AddDisConnectDestory(Overlay* overlay);
     void RemoveDisConnectDestory(Overlay* overlay) { m_disConnectDestory.removeOne(overlay); }

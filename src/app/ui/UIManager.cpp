@@ -105,7 +105,12 @@ void UIManager::KeyPressed(int key)
         Log::Info("123");
         BLEController::Instance().DisConnect();
     } else if (key == Qt::Key_Back || key == Qt::Key_Escape) {
-        App::System().Quit();
+        // Quitting throws away the work of every panel on the stack, not only the top one's.
+        const auto quit = [] { App::System().Quit(); };
+        if (std::ranges::any_of(m_panelStact, &BasePanel::HoldsUnsavedWork))
+            TipManager::Instance().AskToLeaveUnsaved(quit);
+        else
+            quit();
     }
 }
 

@@ -38,10 +38,18 @@ void BlockPanel::OnResume()
     SetUpNavBar();
 }
 
+bool BlockPanel::HoldsUnsavedWork() const
+{
+    return GetWorkspace().IsChanged() && GetWorkspace().AllBlockUI().size() > 1;
+}
+
 void BlockPanel::SetUpNavBar()
 {
-    TipManager::Instance().NavBar().InitNavBarEvent(
-        {.title = "TEXT_PG_Title", .help = [] { TipManager::Instance().ShowTeachVideoTipPanel("2"); }});
+    TipManager::Instance().NavBar().InitNavBarEvent({
+        .title = "TEXT_PG_Title",
+        .help = [] { TipManager::Instance().ShowTeachVideoTipPanel("2"); },
+        .back = [this] { LeaveAfterAsking(); },
+    });
 }
 
 void BlockPanel::OnBlockPressed(const VisualViewBase& view)
@@ -54,7 +62,7 @@ void BlockPanel::OnBlockPressed(const VisualViewBase& view)
 void BlockPanel::HeadBtnClick(const QString& name)
 {
     if (name == "BackBtn") {
-        UIManager::Instance().ClosePanel();
+        LeaveAfterAsking();
     } else if (name == "CameraBtn" && UIManager::Instance().GetTopPanel() == this) {
         UIManager::Instance().SetRecordPanelParent("BlockRecordTrans");
         UIManager::Instance().ShowRecordVideoPanel(UIPanel::RecordVideoPanel);
@@ -135,8 +143,9 @@ void BlockPanel::BGMResult(const QString& key)
 
 void BlockPanel::SaveBtnEvent()
 {
-    ProgramFlows::Save(ProgramKind::Block,
-                       [this] { return GetWorkspace().AllBlockModleToJson(CurrentAudioFileKey()); });
+    ProgramFlows::Save(
+        ProgramKind::Block, [this] { return GetWorkspace().AllBlockModleToJson(CurrentAudioFileKey()); }, {},
+        [this] { GetWorkspace().MarkSaved(); });
 }
 
 void BlockPanel::LoadBtnEvent()
@@ -149,7 +158,9 @@ void BlockPanel::LoadBtnEvent()
 void BlockPanel::CreatViewFromData(const QString& path)
 {
     const std::optional<QByteArray> text = FileHelper::GetFileBytes(path);
-    if (!text || !LoadProgram(GetWorkspace(), *text))
+    if (text && LoadProgram(GetWorkspace(), *text))
+        GetWorkspace().MarkSaved();
+    else
         Toast("TEXT_ProgramDamaged");
 }
 

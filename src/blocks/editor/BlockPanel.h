@@ -19,6 +19,8 @@ public:
 
     void OnEnter() override;
     void OnResume() override;
+    /// Blocks that have changed since the last save or load. A start block alone is nothing to lose.
+    bool HoldsUnsavedWork() const override;
 
     Q_INVOKABLE void HeadBtnClick(const QString& name);
     void BtnClick(const QString& name) override;

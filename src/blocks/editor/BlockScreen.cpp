@@ -67,7 +67,7 @@ void BlockScreen::TabClick(const QString& name)
 
 Routine BlockScreen::CheckGetInEditorData()
 {
-    const ModeRequest request{.command = m_mode};
+    const ModeRequest request{.command = m_mode, .confirmsBehindAnyReply = true};
     co_await EnterRobotMode(request);
 }
 

@@ -67,6 +67,7 @@ void BlockGamePanel::PlayBtnEvent()
 
 Routine BlockGamePanel::RunEditorBlocks()
 {
+    const BLEController::PlayPreparation preparing;
     if (!BLEController::Instance().IsConnected()) {
         Log::Info("The mission can't be played: no robot is connected");
     } else if (!OnCreating()) {
@@ -124,9 +125,6 @@ Routine BlockGamePanel::CheckActionRunningDone(double duration)
 
 void BlockGamePanel::OnPlayDone()
 {
-    // A report that comes before the play command is about an earlier play.
-    if (m_run.IsRunning())
-        return;
     m_checkRunningRoutine.Stop();
     Instance_OnDanceActionPlayDone();
 }

@@ -19,7 +19,7 @@ Card {
         width: (BlockTheme.paletteWidth - 44) / 2
         height: Theme.minTouch
         horizontalPadding: Theme.smallGap
-        selected: host.tabs.chosen === objectName
+        selected: Array.from(host.tabs.highlighted).includes(objectName)
         contentColor: selected ? Theme.active : Theme.mutedText
         // The other tab lies flat in the strip; under a finger it rises, so that a press is felt at once.
         background: ButtonFace { selected: tab.selected; lit: tab.down; visible: tab.selected || tab.down }

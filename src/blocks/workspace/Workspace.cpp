@@ -36,12 +36,15 @@ const VisualViewBase& LastOf(const VisualViewBase& tree)
 Workspace::Workspace()
 {
     CreatBlockUI(std::make_unique<StartBlockUI>()).MoveTo(StartBlockNormalPos);
+    MarkSaved();
 }
 
 VisualViewBase& Workspace::CreatBlockUI(std::unique_ptr<VisualViewBase> view)
 {
     VisualViewBase& added = *m_allBlockUI.emplace_back(std::move(view));
     added.siblingIndex = ++m_frontIndex;
+    m_isChanged = true;
+    QObject::connect(&added, &VisualViewBase::valuesChanged, &added, [this] { m_isChanged = true; });
     BlockAdded.Raise(added);
     return added;
 }
@@ -61,6 +64,7 @@ void Workspace::WorkSpaceInit()
     ClearSelection();
     DeleteWhere([](const VisualViewBase&) { return true; });
     WorkSpaceDeleteBlock(StartBlock());
+    MarkSaved();
 }
 
 void Workspace::DeleteWhere(const std::function<bool(const VisualViewBase&)>& isDoomed)
@@ -75,6 +79,7 @@ void Workspace::DeleteWhere(const std::function<bool(const VisualViewBase&)>& is
         while (!block->ChildBlocks().empty())
             block->ChildBlocks().back()->Unlink();
         BlockRemoved.Raise(*block);
+        m_isChanged = true;
     }
     m_allBlockUI.erase(doomed.begin(), doomed.end());
     m_hint.reset();
@@ -109,6 +114,8 @@ void Workspace::HandleDown(VisualViewBase& view)
 void Workspace::OnDrag(VisualViewBase& view, QPointF from, QPointF to)
 {
     view.MoveTranform(to - from);
+    // A palette's sample that goes back changes nothing; once dropped, it is a new block.
+    m_isChanged = m_isChanged || !view.isTemplate;
     if (VisualViewBase* parent = GetParentBlock(view, to)) {
         Log::Info("到了添加块环节，" + parent->objectName());
         AddChild(*parent, view, to);

@@ -22,6 +22,9 @@ public:
     };
 
     Workspace();
+    // Its blocks report their values to it.
+    Workspace(const Workspace&) = delete;
+    Workspace& operator=(const Workspace&) = delete;
 
     /// The start block first, the others in the order of their making.
     const std::vector<std::unique_ptr<VisualViewBase>>& AllBlockUI() const { return m_allBlockUI; }
@@ -53,6 +56,10 @@ public:
     void MarkWrong(VisualViewBase& view);
     void ClearSelection();
 
+    /// A block has been made, deleted, moved or given a value since the workspace was cleared or marked saved.
+    bool IsChanged() const { return m_isChanged; }
+    void MarkSaved() { m_isChanged = false; }
+
     /// How far the workspace has been panned. Panning changes no block's position.
     QPointF Offset() const { return m_offset; }
     void SetOffset(QPointF offset);
@@ -78,6 +85,7 @@ private:
     std::optional<HintLine> m_hint;
     qint64 m_frontIndex = 0;
     QPointF m_offset;
+    bool m_isChanged = false;
 };
 
 } // namespace vorn

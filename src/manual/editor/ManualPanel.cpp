@@ -41,6 +41,7 @@ void ManualPanel::OnEnter()
     SetCurrentAudioFileKey({});
     m_currentData = {};
     ClearShowRect();
+    m_isChanged = false;
     AppendEmptySlots();
     StartRoutine(EnterMode({.command = CommandType::InEditor}));
 }
@@ -49,6 +50,11 @@ void ManualPanel::OnResume()
 {
     PoseScreen::OnResume();
     SetUpNavBar();
+}
+
+bool ManualPanel::HoldsUnsavedWork() const
+{
+    return m_isChanged && !FilledSlots().isEmpty();
 }
 
 void ManualPanel::LoadActionFile(const QString& key)
@@ -77,14 +83,15 @@ void ManualPanel::HeadBtnClick(const QString& name)
     } else if (name == "AudioBtn" && !IsBusy()) {
         TipManager::Instance().ShowAudioTipPlanel(std::bind_front(&ManualPanel::BGMResult, this),
                                                   CurrentAudioFileKey());
-    } else if (name == "JointsBtn") {
+    } else if (name == "JointsBtn" && !IsRunning()) {
+        // The lock screen sends its mask again, which would let the robot go limp in the middle of the play.
         JointSetLockBtnClick();
     } else if (name == "SyncBtn") {
         BLEController::Instance().Send(CommandType::RobotUpJoint);
     } else if (name == "LoadBtn" && !IsBusy()) {
         ProgramFlows::Load(ProgramKind::Manual, [this](const QString& key) { LoadActionFile(key); });
     } else if (name == "BackBtn") {
-        panels.ClosePanel();
+        LeaveAfterAsking();
     } else if (name == "StartBtn" && !IsBusy()) {
         StartBtnClick();
     }
@@ -94,8 +101,14 @@ void ManualPanel::HeadBtnClick(const QString& name)
 void ManualPanel::ActionRectClick(Slot& slot)
 {
     Record(slot);
+    m_isChanged = true;
     if (FilledSlots().size() == Slots().size())
         AppendEmptySlots();
+}
+
+void ManualPanel::ActionRectCleared(Slot&)
+{
+    m_isChanged = true;
 }
 
 void ManualPanel::ActionRectCanClear(Slot& slot)
@@ -120,9 +133,11 @@ void ManualPanel::SetUpNavBar()
         .help = [] { TipManager::Instance().ShowTeachVideoTipPanel("1"); },
         .back =
             [this] {
-                StopAllRoutines();
-                SetIsRunning(false);
-                StartRoutine(ManualReturnSendCommand());
+                LeaveAfterAsking([this] {
+                    StopAllRoutines();
+                    SetIsRunning(false);
+                    StartRoutine(ManualReturnSendCommand());
+                });
             },
     });
 }
@@ -185,12 +200,14 @@ void ManualPanel::SaveDataBtnClick()
     if (FilledSlots().isEmpty())
         Toast("TEXT_BP_NoContent");
     else
-        ProgramFlows::Save(ProgramKind::Manual, [this] { return ProgramText(); });
+        ProgramFlows::Save(
+            ProgramKind::Manual, [this] { return ProgramText(); }, {}, [this] { m_isChanged = false; });
 }
 
 void ManualPanel::BGMResult(const QString& key)
 {
     SetCurrentAudioFileKey(key);
+    m_isChanged = true;
     Log::Info("选择音乐的路径：" + key);
 }
 
@@ -209,6 +226,7 @@ QList<PoseScreen::Slot*> ManualPanel::FilledSlots() const
 
 Routine ManualPanel::RunningManualAction_New()
 {
+    const BLEController::PlayPreparation preparing;
     emit slotsRewound();
     co_await Seconds(0.5);
     co_await NextFrame();
@@ -234,6 +252,7 @@ Routine ManualPanel::GetMDataAndShow(QString path)
     }
 
     ClearShowRect();
+    m_isChanged = false;
     SetCurrentAudioFileKey(program->BgAudioKey);
     SetShowsStart(true);
     const Pose rest{};

@@ -20,6 +20,8 @@ public:
 
     void OnEnter() override;
     void OnResume() override;
+    /// Poses or a sound that have changed since the last save or load. Empty slots are nothing to lose.
+    bool HoldsUnsavedWork() const override;
 
     /// Replaces the slots, once the program is known to be readable.
     void LoadActionFile(const QString& key);
@@ -29,6 +31,7 @@ public:
 
 protected:
     void ActionRectClick(Slot& slot) override;
+    void ActionRectCleared(Slot& slot) override;
     void ActionRectCanClear(Slot& slot) override;
     void ActionProgress(int percent) override;
 
@@ -50,6 +53,7 @@ private:
 
     JointStates m_currentJointStates{};
     RoutineHandle m_lockMaskSend;
+    bool m_isChanged = false;
 };
 
 } // namespace vorn

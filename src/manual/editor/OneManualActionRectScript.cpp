@@ -16,10 +16,10 @@ void OneManualActionRectScript::AddClickListener(Handler mainClick, Handler canC
     m_clearClick = std::move(clearClick);
 }
 
-void OneManualActionRectScript::SetJointValueData(const QByteArray& png, std::span<const int> values)
+void OneManualActionRectScript::SetJointValueData(const QByteArray& png, const Pose& values)
 {
     m_png = png;
-    std::ranges::copy(values.first(std::min<std::size_t>(values.size(), JointSlotCount)), m_data.emplace().begin());
+    m_data = values;
     SetNormal();
     emit dataChanged();
 }
@@ -37,7 +37,7 @@ void OneManualActionRectScript::SetThumbnail(const QImage& picture)
 
 ManualACData OneManualActionRectScript::GetSaveData() const
 {
-    return {{m_data->begin(), m_data->end()}, m_png};
+    return {*m_data, m_png};
 }
 
 void OneManualActionRectScript::ClearData()

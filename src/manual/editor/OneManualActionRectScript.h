@@ -38,7 +38,7 @@ public:
     const std::optional<Pose>& MData() const { return m_data; }
     QImage Thumbnail() const { return QImage::fromData(m_png); }
 
-    void SetJointValueData(const QByteArray& png, std::span<const int> values);
+    void SetJointValueData(const QByteArray& png, const Pose& values);
     /// For a picture that is ready only after the pose has been stored.
     void SetThumbnail(const QImage& picture);
     ManualACData GetSaveData() const;

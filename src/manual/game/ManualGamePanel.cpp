@@ -302,6 +302,7 @@ Routine ManualGamePanel::WaitAndShowPlayBtn()
 
 Routine ManualGamePanel::RunningManualAction()
 {
+    const BLEController::PlayPreparation preparing;
     DeselectSlots();
     emit slotsRewound();
     co_await NextFrame();

@@ -9,6 +9,7 @@ namespace vorn {
 
 Vorn_MoveModel_Script::Vorn_MoveModel_Script(QObject* parent) : Behaviour(parent)
 {
+    Listen(ControlModleRotate::RotatePlaneOnDrag, &Vorn_MoveModel_Script::ControlModleRotate_RotatePlaneOnDrag);
     CloseModel();
 }
 

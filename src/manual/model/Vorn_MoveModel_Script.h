@@ -4,6 +4,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Bytes.h"
 #include "engine/Property.h"
+#include "manual/model/ControlModleRotate.h"
 #include "manual/model/RobotRig.h"
 #include "records/Joints.h"
 
@@ -42,10 +43,12 @@ public:
     void SetErrorMaterialJoint(ByteSpan flags);
     void SetAllNormalMaterialJoint();
 
-    /// A drag by so many pixels to the right.
-    Q_INVOKABLE void RotateModle(qreal x) { SetYaw(Yaw() + x); }
+    /// By one degree for each pixel of a drag to the right.
+    void RotateModle(qreal x) { SetYaw(Yaw() + x); }
 
 private:
+    void ControlModleRotate_RotatePlaneOnDrag(const PointerEventData& drag) { RotateModle(drag.delta.x()); }
+
     RobotRig* m_rig = new RobotRig(this);
 };
 

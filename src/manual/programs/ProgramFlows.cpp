@@ -11,12 +11,14 @@
 namespace vorn::ProgramFlows {
 namespace {
 
-void Store(ProgramKind kind, const QByteArray& content, const QString& name, ActionType type)
+bool Store(ProgramKind kind, const QByteArray& content, const QString& name, ActionType type)
 {
-    if (FileDicConfig::Instance().AddFile(kind, content, name, type))
+    const bool isStored = FileDicConfig::Instance().AddFile(kind, content, name, type);
+    if (isStored)
         UIManager::Instance().CloseAndResumePanel();
     else
         Toast("TEXT_SaveFailed");
+    return isStored;
 }
 
 void AskForType(ProgramKind kind, SelectActionStatePanel::OkCall onType)
@@ -31,10 +33,14 @@ void AskForType(ProgramKind kind, SelectActionStatePanel::OkCall onType)
 
 } // namespace
 
-void Save(ProgramKind kind, std::function<QByteArray()> content, std::optional<ActionType> type)
+void Save(ProgramKind kind, std::function<QByteArray()> content, std::optional<ActionType> type,
+          std::function<void()> saved)
 {
     const auto onName = [=](const QString& name) {
-        const auto store = [=](ActionType chosen) { Store(kind, content(), name, chosen); };
+        const auto store = [=](ActionType chosen) {
+            if (Store(kind, content(), name, chosen) && saved)
+                saved();
+        };
         if (type)
             return store(*type);
         UIManager::Instance().CloseAndResumePanel();

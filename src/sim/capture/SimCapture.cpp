@@ -27,7 +27,7 @@ public:
     }
     void Stop() override { m_filming.Stop(); }
     bool IsRunning() const override { return m_filming.IsRunning(); }
-    int FrameRate() const override { return SimCapture::FrameRate; }
+    int FrameRate() const override { return m_world.frameRate; }
 
 private:
     Routine Film(StartCallback onStarted)
@@ -42,7 +42,7 @@ private:
             const bool isUpsideDown = m_world.orientation != m_upright;
             return room.Picture(Clock::Now(), SimCapture::IsBeeping(Clock::Now())).mirrored(isUpsideDown, isUpsideDown);
         };
-        const auto frameNumber = [] { return qRound64(Clock::Now() * SimCapture::FrameRate); };
+        const auto frameNumber = [rate = m_world.frameRate] { return qRound64(Clock::Now() * rate); };
         const auto texture = std::make_shared<Texture>(shoot());
         onStarted(texture);
         for (qint64 shown = frameNumber();;) {
@@ -72,23 +72,25 @@ public:
     }
     void Stop() override { m_listening.Stop(); }
     bool IsRunning() const override { return m_listening.IsRunning(); }
-    int SampleRate() const override { return SimCapture::SampleRate; }
-    int ChannelCount() const override { return SimCapture::ChannelCount; }
+    int SampleRate() const override { return m_world.sampleRate; }
+    int ChannelCount() const override { return m_world.channelCount; }
 
 private:
     Routine Listen(SampleHandler onSamples)
     {
-        const auto now = [] { return qRound64(Clock::Now() * SimCapture::SampleRate); };
+        const int rate = m_world.sampleRate;
+        const int channels = m_world.channelCount;
+        const auto now = [rate] { return qRound64(Clock::Now() * rate); };
         std::vector<float> samples;
         for (qint64 position = now();; samples.clear()) {
             co_await NextFrame();
             if (!m_world.isMicrophoneWorking)
                 co_return;
             for (const qint64 end = now(); position < end; ++position) {
-                const double time = static_cast<double>(position) / SimCapture::SampleRate;
+                const double time = static_cast<double>(position) / rate;
                 const double value =
                     SimCapture::IsBeeping(time) ? BeepVolume * std::sin(2 * std::numbers::pi * BeepHertz * time) : 0;
-                for (int channel = 0; channel < SimCapture::ChannelCount; ++channel)
+                for (int channel = 0; channel < channels; ++channel)
                     samples.push_back(static_cast<float>(value));
             }
             onSamples(samples);

@@ -10,10 +10,6 @@ namespace vorn {
 /// left corner is lit. Both follow the app's clock. The fields may be changed at any time.
 class SimCapture : public CaptureDevices {
 public:
-    static constexpr int FrameRate = 30;
-    static constexpr int SampleRate = 44100;
-    static constexpr int ChannelCount = 2;
-
     static bool IsBeeping(double time);
 
     List<Camera> Cameras() override;
@@ -25,6 +21,10 @@ public:
     bool IsMicrophoneRunning() const;
 
     QSize pictureSize{1280, 720};
+    // What the devices report. A device takes them when it starts.
+    int frameRate = 30;
+    int sampleRate = 44100;
+    int channelCount = 2;
     /// Turned over while the camera runs, the picture is upside down, as a phone's is.
     ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;
     PermissionScheme permissions = PermissionScheme::None;

@@ -5,6 +5,7 @@ import Vorn.App
 PushButton {
     required property Radio_Btns group
 
-    selected: group.chosen === objectName
+    // As an array: the QML tools know no array methods on a list of strings.
+    selected: Array.from(group.highlighted).includes(objectName)
     onClicked: group.BtnEvent(objectName)
 }

@@ -14,21 +14,21 @@ Pressable {
             anchors.fill: parent
             anchors.topMargin: 7
             anchors.bottomMargin: 7
-            color: root.model.isOn ? Theme.activeFill : Theme.well
-            borderColor: root.model.isOn ? Theme.active : Theme.line
-            glow: root.model.isOn ? 10 : 0
+            color: root.model.looksOn ? Theme.activeFill : Theme.well
+            borderColor: root.model.looksOn ? Theme.active : Theme.line
+            glow: root.model.looksOn ? 10 : 0
             cut: 16
 
             CutPanel {
-                x: root.model.isOn ? parent.width - width - 7 : 7
+                x: root.model.looksOn ? parent.width - width - 7 : 7
                 y: 7
                 width: 54
                 height: parent.height - 14
-                color: root.model.isOn ? Theme.active : Theme.mutedText
+                color: root.model.looksOn ? Theme.active : Theme.mutedText
                 cut: 12
 
                 Behavior on x { NumberAnimation { duration: Theme.quick } }
-                Icon { anchors.centerIn: parent; name: root.model.isOn ? "check" : "close"; color: Theme.well; size: 28 }
+                Icon { anchors.centerIn: parent; name: root.model.looksOn ? "check" : "close"; color: Theme.well; size: 28 }
             }
         }
     }

@@ -97,7 +97,7 @@ RowLayout {
                 snapMode: ValueSlider.SnapAlways
                 value: root.robot.volume
                 onMoved: root.robot.VolumeSliderChangeEvent(Math.round(value))
-                onPressedChanged: if (!pressed) root.robot.CommitVolume()
+                onPressedChanged: pressed ? root.robot.HoldVolume() : root.robot.CommitVolume()
             }
         }
     }

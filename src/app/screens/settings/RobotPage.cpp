@@ -22,7 +22,9 @@ void RobotPage::ShowRobotVolume()
 {
     if (const auto& status = BLEController::Instance().GetDeviceInfoModel()) {
         m_robotVolume = status->volume;
-        SetVolume(m_robotVolume);
+        // Not under the user's finger: the release sends what the slider shows.
+        if (!m_isVolumeHeld)
+            SetVolume(m_robotVolume);
     }
 }
 
@@ -49,6 +51,7 @@ void RobotPage::ShutDown()
 
 void RobotPage::CommitVolume()
 {
+    m_isVolumeHeld = false;
     if (Volume() == m_robotVolume)
         return;
     m_robotVolume = Volume();

@@ -30,16 +30,21 @@ public:
     /// Only changes the page's look: the robot has no command for it.
     Q_INVOKABLE void ShutDown();
     Q_INVOKABLE void VolumeSliderChangeEvent(qreal value) { SetVolume(static_cast<int>(value)); }
+    /// The slider was pressed. Until it is let go, what the robot reports doesn't move it.
+    Q_INVOKABLE void HoldVolume() { m_isVolumeHeld = true; }
     /// The slider was let go.
     Q_INVOKABLE void CommitVolume();
 
 protected:
     void Start() override;
+    /// A page that is left holds nothing, even if its slider never heard of the release.
+    void OnDisable() override { m_isVolumeHeld = false; }
 
 private:
     void ChangeDevDetailInfo(const DeviceDetailInfoModel& details);
 
     int m_robotVolume = 0;
+    bool m_isVolumeHeld = false;
 };
 
 } // namespace vorn

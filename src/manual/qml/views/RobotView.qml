@@ -36,5 +36,10 @@ Item {
 
         SharpRobotStage { rig: root.model.rig; yaw: root.model.yaw }
     }
-    DragArea { onDragged: dx => root.model.RotateModle(dx) }
+    DragArea {
+        // The model turns by the pointer's travel on the screen, whatever the canvas's scale.
+        onDraggedInWindow: (position, delta) => turner.OnDrag(position, delta)
+
+        ControlModleRotate { id: turner }
+    }
 }
