@@ -2,13 +2,19 @@
 #include "app/PersistentManager.h"
 #include "app/screens/MainPanel.h"
 #include "app/screens/PermissionListPanel.h"
+#include "app/ui/ObjectList.h"
 #include "app/ui/On_Off_Btn.h"
 #include "app/ui/Radio_Btns.h"
 #include "app/ui/Side_Popup_Panel.h"
+#include "app/ui/Stage.h"
 #include "app/ui/TipManager.h"
 #include "app/ui/TipPanel.h"
 #include "app/ui/UIManager.h"
+#include "harness/Journey.h"
 #include "link/ActonsController.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
 
 namespace vorn {
 namespace {
@@ -285,6 +291,54 @@ TEST(OnOffSwitch, ItsLookMayBeSetApartFromItsState)
     toggle.Press();
     expect(true, true, __LINE__);
     EXPECT_THAT(calls, ElementsAre(false, true));
+}
+
+// Any warning of a delegate that reads a destroyed row fails a journey.
+TEST_F(Journey, AListDestroysARemovedRowOnceItsViewsHaveLetItGo)
+{
+    Launch();
+    QQmlComponent component(qmlEngine(&Get("MainPanel")));
+    component.setData(R"(
+        import QtQuick
+        Item {
+            required property QtObject rows
+            Repeater { model: rows; Item { required property QtObject row; objectName: row.objectName } }
+            ListView {
+                objectName: "list"
+                width: 100
+                height: 100
+                model: rows
+                delegate: Item { required property QtObject row; width: 10; height: 10; objectName: row.objectName }
+            }
+        })",
+                      {});
+    ObjectList rows;
+    const std::unique_ptr<QQuickItem> view(
+        qobject_cast<QQuickItem*>(component.createWithInitialProperties({{"rows", QVariant::fromValue(&rows)}})));
+    ASSERT_TRUE(view) << component.errorString().toStdString();
+    view->setParentItem(&Stage::Instance().Canvas());
+    view->setZ(1000);
+    auto& list = *view->findChild<QQuickItem*>("list");
+    const auto delegates = [&] {
+        const QList<QQuickItem*> items =
+            view->childItems() + qvariant_cast<QQuickItem*>(list.property("contentItem"))->childItems();
+        return std::ranges::count(items, "row", &QQuickItem::objectName);
+    };
+
+    int alive = 0;
+    for (int round = 0; round < 200; ++round) {
+        auto* row = new QObject;
+        row->setObjectName("row");
+        ++alive;
+        QObject::connect(row, &QObject::destroyed, [&] { --alive; });
+        rows.Append(row);
+        Settle();
+        ASSERT_EQ(delegates(), 2);
+        rows.Remove(row);
+        Settle();
+        Advance(0.02);
+    }
+    EXPECT_EQ(alive, 0);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "app/ui/TipManager.h"
 #include "app/ui/UIManager.h"
 #include "bench/Measure.h"
+#include "bench/StartProgram.h"
 #include "blocks/game/BlockGamePanel.h"
 #include "engine/EnumName.h"
 #include "harness/AppRig.h"
@@ -12,8 +13,6 @@
 #include "records/PartType.h"
 #include "support/RealTime.h"
 
-#include <QCoreApplication>
-#include <QProcess>
 #include <private/qquickwindow_p.h>
 
 #include <benchmark/benchmark.h>
@@ -26,35 +25,6 @@ using enum UIPanel;
 /// Those that need nothing chosen beforehand.
 constexpr std::array Screens{SettingPanel,    ActionsPanel,       DownActionsPanel, ControlPanel, CustomProgramPanel,
                              ChooseGamePanel, ChooseMissionPanel, ManualPanel,      BlockPanel};
-
-struct FirstFrame {
-    double milliseconds = 0;
-    double peakMebibytes = 0;
-};
-
-/// Starts a program from this one's directory, and listens for the scene graph's first timing report.
-FirstFrame StartProgram(const QString& name)
-{
-    const QTemporaryDir data;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("XDG_DATA_HOME", data.path());
-    environment.insert("QT_LOGGING_RULES", "qt.scenegraph.time.renderloop=true");
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.setProcessChannelMode(QProcess::MergedChannels);
-
-    const double milliseconds = MillisecondsOf([&] {
-        process.start(QCoreApplication::applicationDirPath() + '/' + name);
-        for (QByteArray output; !output.contains("frame rendered"); output += process.readAll().toLower()) {
-            if (!process.waitForReadyRead())
-                qFatal("The program drew nothing");
-        }
-    });
-    const FirstFrame result{milliseconds, PeakMebibytes(std::to_string(process.processId()))};
-    process.kill();
-    process.waitForFinished();
-    return result;
-}
 
 /// Our own work: everything up to the drawing.
 double Open(UIPanel screen)

@@ -16,6 +16,7 @@ using testing::IsEmpty;
 using testing::Not;
 
 const QString ListPath = "/server/appserver/Stunt";
+const QString FileUrlPath = "/common/resource/amazon/file/url";
 
 class ActionLibrary : public Journey {
 protected:
@@ -266,9 +267,11 @@ TEST_F(ActionLibrary, ANewListReplacesTheCardsUnlessItIsEmpty)
 {
     Enter();
     TapAndWait("DownloadBtn");
+    const QPointer withdrawn = Get("Moon Disco").property("row").value<QObject*>();
     Offer("Spin.sh", 1);
     Offer("Spin.sh", 2);
     EXPECT_EQ(Get("downCenterContent").property("count"), 1);
+    EXPECT_FALSE(withdrawn) << "with its cover";
     EXPECT_TRUE(IsShown("Offer/skySign"));
 
     service.SetReply(ListPath, 200, R"({"code":2000,"data":{"content":[]}})");
@@ -288,7 +291,7 @@ TEST_F(ActionLibrary, ALinkLostDuringTheCopyAddsNothing)
     EXPECT_EQ(List().Row("Spin"), nullptr);
 }
 
-TEST_F(ActionLibrary, RefusesWhatWouldLeaveTheActionFolders)
+TEST_F(ActionLibrary, RefusesWhatWouldLeaveTheActionFoldersBeforeFetchingIt)
 {
     Enter();
     const std::pair<QString, int> cases[]{{"a/b.sh", 1}, {"a\\b.sh", 1}, {".sh", 1}, {"Spin", 2}, {"Spin.sh", 3}};
@@ -296,11 +299,28 @@ TEST_F(ActionLibrary, RefusesWhatWouldLeaveTheActionFolders)
         SCOPED_TRACE(fileName.toStdString());
         Offer(fileName, mode);
         Download("Offer");
-        EXPECT_TRUE(IsShown("DownCenterItemDetailTipPanel/failure"));
+        EXPECT_EQ(Get("DownCenterItemDetailTipPanel/failure").property("key").toString(), "TEXT_ActionNotForRobot");
         TapAndWait("CloseBtn");
     }
+    EXPECT_THAT(service.Requests(FileUrlPath), IsEmpty());
     EXPECT_THAT(robot.Received(), IsEmpty());
     EXPECT_THAT(toasts, IsEmpty());
+}
+
+TEST_F(ActionLibrary, ClosingTheTipWhileTheAddressComesFetchesNoFile)
+{
+    Enter();
+    Offer("Spin.sh", 1);
+    TapAndWait("Offer");
+    service.SetStalled(true);
+    Tap("downloadBtn");
+    ASSERT_TRUE(RunUntil([&] { return !service.Requests(FileUrlPath).empty(); }));
+    TapAndWait("CloseBtn");
+    service.SetStalled(false);
+    // A second download runs to its end after the first's address has come.
+    Download("Offer");
+    EXPECT_EQ(service.Requests(WebSite::FilePath("action-disco.sh")).size(), 1u);
+    EXPECT_EQ(robot.File("Action/land/Spin.sh"), OfferedAction(0));
 }
 
 TEST_F(ScreenGallery, ActionLibrary)
@@ -376,6 +396,14 @@ TEST_F(ScreenGallery, ActionLibraryStates)
         ASSERT_TRUE(AdvanceUntil([&] { return IsShown("downloadingPanel"); }));
         Inspect("library-downloading");
         ASSERT_TRUE(AdvanceUntil([&] { return !IsShown("DownCenterItemDetailTipPanel"); }));
+        Advance(3);
+        service.SetReply(ListPath, 200, R"({"code":2000,"data":{"content":[{"id":"1","name":"Offer","mode":3}]}})");
+        Tap("DownloadBtn");
+        ASSERT_TRUE(AdvanceUntil([] { return !IsWaiting(); }));
+        Tap("Offer");
+        Tap("downloadBtn");
+        Inspect("library-download-refused");
+        service.ClearReply(ListPath);
     });
 }
 

@@ -37,8 +37,11 @@ TEST_F(Journey, FeedbackGoesOutWithItsPictures)
     for (int count = 0; count < 4; ++count)
         pick(picture);
     EXPECT_FALSE(IsShown("AddTextureBtn"));
+    const QPointer removed = Get("FBImg").property("row").value<QObject*>();
     Tap("FBImg");
     EXPECT_TRUE(IsShown("AddTextureBtn"));
+    Advance(0.1);
+    EXPECT_FALSE(removed) << "with its picture";
     const WebRequest upload = service.Requests("/common/resource/amazon/upload/file").at(0);
     EXPECT_EQ(QImage::fromData(upload.Part("file")->content, "JPEG").size(), QSize(1024, 512));
 

@@ -6,7 +6,6 @@
 #include "app/web/WebService.h"
 #include "engine/Log.h"
 #include "engine/RoutineHost.h"
-#include "link/ActionUploader.h"
 #include "link/BLEController.h"
 
 namespace vorn {
@@ -52,10 +51,14 @@ void DownCenterItemDetailTipPanel::DownloadBtnCliked()
     }
     if (Downloading())
         return;
+    // Refused before anything is fetched, since trying again would never help.
+    std::optional<UploadPlan> plan = PlanFor(m_actionModel);
+    if (!plan)
+        return SetFailureKey("TEXT_ActionNotForRobot");
     SetFailureKey({});
     SetDownloading(true);
     m_videoPlayController->Close();
-    RoutineHost::Run(Download(this));
+    RoutineHost::Run(Download(this, std::move(*plan)));
 }
 
 Routine DownCenterItemDetailTipPanel::PlayPreview(Tip tip)
@@ -70,9 +73,12 @@ Routine DownCenterItemDetailTipPanel::PlayPreview(Tip tip)
         tip->m_videoPlayController->InitVideo(url);
 }
 
-Routine DownCenterItemDetailTipPanel::Download(Tip tip)
+Routine DownCenterItemDetailTipPanel::Download(Tip tip, UploadPlan plan)
 {
     const QString url = co_await WebService::RequestFileUrl(tip->m_actionModel.action_oss_id, ActionFileStore);
+    // A closed tip copies nothing, so its file isn't wanted any more.
+    if (!IsOpen(tip))
+        co_return;
     NetHelper::Reply file;
     if (!url.isEmpty())
         file = co_await NetHelper::SendWebRequest(url);
@@ -85,18 +91,13 @@ Routine DownCenterItemDetailTipPanel::Download(Tip tip)
         co_return;
     }
     const ActionModel& action = tip->m_actionModel;
-    RoutineHost::Run(RobotActionToRobot(tip, Bytes(file->cbegin(), file->cend())));
+    RoutineHost::Run(RobotActionToRobot(tip, std::move(plan), Bytes(file->cbegin(), file->cend())));
     Log::Warning("filename" + action.action_file_name + "---mode" + QString::number(action.mode));
 }
 
-Routine DownCenterItemDetailTipPanel::RobotActionToRobot(Tip tip, Bytes file)
+Routine DownCenterItemDetailTipPanel::RobotActionToRobot(Tip tip, UploadPlan plan, Bytes file)
 {
-    const std::optional<UploadPlan> plan = PlanFor(tip->m_actionModel);
-    if (!plan) {
-        tip->Fail("TEXT_SendFailed");
-        co_return;
-    }
-    const Outcome outcome = co_await ActionUploader::Instance().Upload(*plan, std::move(file));
+    const Outcome outcome = co_await ActionUploader::Instance().Upload(std::move(plan), std::move(file));
     if (!IsOpen(tip))
         co_return;
     if (outcome != Outcome::Done) {

@@ -4,6 +4,7 @@
 #include "app/ui/Overlay.h"
 #include "app/ui/VideoPlayController.h"
 #include "engine/Bytes.h"
+#include "link/ActionUploader.h"
 
 namespace vorn {
 
@@ -31,8 +32,8 @@ private:
 
     static bool IsOpen(const Tip& tip) { return tip && !tip->IsDestroyed(); }
     static Routine PlayPreview(Tip tip);
-    static Routine Download(Tip tip);
-    static Routine RobotActionToRobot(Tip tip, Bytes file);
+    static Routine Download(Tip tip, UploadPlan plan);
+    static Routine RobotActionToRobot(Tip tip, UploadPlan plan, Bytes file);
     void Fail(const QString& textKey);
 
     VideoPlayController* m_videoPlayController = new VideoPlayController(this);

@@ -17,7 +17,7 @@ public:
 
     int Count() const { return static_cast<int>(m_rows.size()); }
     void Append(QObject* row);
-    /// The object lives on until the next `Clear`, since a list view keeps its delegate for a while.
+    /// The object is destroyed once the views have let its delegate go, so the caller may still use it.
     void Remove(QObject* row);
     void Clear();
 
@@ -39,7 +39,12 @@ signals:
     void countChanged();
 
 private:
+    void DestroyLeavingOnceLaidOut();
+    void DestroyLeaving();
+
     QObjectList m_rows;
+    /// Removed, but perhaps still shown by a delegate.
+    QObjectList m_leaving;
 };
 
 } // namespace vorn

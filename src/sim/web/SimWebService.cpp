@@ -37,6 +37,12 @@ std::vector<WebRequest> SimWebService::Requests(const QString& path) const
     return m_requests.value(path);
 }
 
+void SimWebService::ForgetRequests()
+{
+    const std::lock_guard lock(m_mutex);
+    m_requests.clear();
+}
+
 void SimWebService::SetReply(const QString& path, int status, const QByteArray& body)
 {
     const std::lock_guard lock(m_mutex);

@@ -24,6 +24,8 @@ public:
 
     /// Oldest first, also those that came while the service was down or stalled.
     std::vector<WebRequest> Requests(const QString& path) const;
+    /// For a long run, which would otherwise keep every upload.
+    void ForgetRequests();
     /// Replaces the path's own answer.
     void SetReply(const QString& path, int status, const QByteArray& body);
     void ClearReply(const QString& path);
