@@ -17,7 +17,7 @@ constexpr std::array LogTypeNames{"Error", "Assert", "Warning", "Log", "Exceptio
 } // namespace
 
 DebugLog::DebugLog(LogConfig config, const QString& dataDirectory, HttpClient& http)
-    : m_config(std::move(config)), m_directorPath(dataDirectory + "//log"), m_http(http)
+    : m_config(std::move(config)), DirectorPath(dataDirectory + "//log"), m_http(http)
 {
     DebugLog::OnEnable();
 }
@@ -36,8 +36,8 @@ QString DebugLog::FileName()
 
 void DebugLog::Start()
 {
-    m_logFilePath = m_directorPath + "//" + FileName();
-    FileHelper::CheckDir(m_directorPath);
+    m_logFilePath = DirectorPath + "//" + FileName();
+    FileHelper::CheckDir(DirectorPath);
     Listen(s_uploadEvent, &DebugLog::UpLoadLogFiles);
     if (m_config.isUdpLog) {
         m_isUdpBegin = true;

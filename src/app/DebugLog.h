@@ -44,7 +44,7 @@ private:
     static inline Event<> s_uploadEvent;
 
     const LogConfig m_config;
-    const QString m_directorPath;
+    const QString DirectorPath;
     HttpClient& m_http;
     QString m_logFilePath;
     int m_ticksSinceWrite = 0;

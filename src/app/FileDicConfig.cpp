@@ -15,22 +15,22 @@ auto& EntriesOf(auto& index, ProgramKind kind)
 } // namespace
 
 FileDicConfig::FileDicConfig(const QString& dataDirectory)
-    : m_dataDirectory(dataDirectory), m_fileDicConfigPath(dataDirectory + "/FileDicConfig.txt")
+    : m_dataDirectory(dataDirectory), _fileDicConfigPath(dataDirectory + "/FileDicConfig.txt")
 {
     std::optional<FileDic> stored = FileDic();
-    if (FileHelper::isExists(m_fileDicConfigPath))
-        stored = JsonHelper::FormJosn<FileDic>(FileHelper::GetFileBytes(m_fileDicConfigPath).value_or(""));
+    if (FileHelper::isExists(_fileDicConfigPath))
+        stored = JsonHelper::FormJosn<FileDic>(FileHelper::GetFileBytes(_fileDicConfigPath).value_or(""));
     if (stored)
-        m_fileDic = *stored;
+        _fileDic = *stored;
     else
-        FileHelper::SetAside(m_fileDicConfigPath);
+        FileHelper::SetAside(_fileDicConfigPath);
 
     for (const ProgramKind kind : {ProgramKind::Block, ProgramKind::Manual}) {
         FileHelper::CheckDir(Directory(kind));
         if (!stored)
             Rebuild(kind);
         // A key with a slash would let a delete reach outside the store.
-        std::erase_if(EntriesOf(m_fileDic, kind), [&](const auto& entry) {
+        std::erase_if(EntriesOf(_fileDic, kind), [&](const auto& entry) {
             return entry.first.contains('/') || !FileHelper::isExists(GetFilePath(kind, entry.first));
         });
     }
@@ -44,27 +44,27 @@ QString FileDicConfig::GetFilePath(ProgramKind kind, const QString& key) const
 
 const FileDicConfig::Entries& FileDicConfig::GetFileDicWithActionType(ProgramKind kind) const
 {
-    return EntriesOf(m_fileDic, kind);
+    return EntriesOf(_fileDic, kind);
 }
 
 FileDicConfig::Names FileDicConfig::GetFileDic(ProgramKind kind) const
 {
     Names names;
-    for (const auto& [key, info] : EntriesOf(m_fileDic, kind))
+    for (const auto& [key, info] : EntriesOf(_fileDic, kind))
         names.emplace_back(key, info.fileName);
     return names;
 }
 
 std::optional<QString> FileDicConfig::GetActionName(ProgramKind kind, const QString& key) const
 {
-    const Entries& entries = EntriesOf(m_fileDic, kind);
+    const Entries& entries = EntriesOf(_fileDic, kind);
     const auto entry = entries.Find(key);
     return entry != entries.end() ? std::optional(entry->second.fileName) : std::nullopt;
 }
 
 std::optional<QString> FileDicConfig::GetFileNameKey(ProgramKind kind, const QString& name) const
 {
-    for (const auto& [key, info] : EntriesOf(m_fileDic, kind)) {
+    for (const auto& [key, info] : EntriesOf(_fileDic, kind)) {
         if (info.fileName == name)
             return key;
     }
@@ -81,7 +81,7 @@ bool FileDicConfig::AddFile(ProgramKind kind, QByteArrayView text, const QString
     const QString path = GetFilePath(kind, key);
     if (!FileHelper::SaveFile(path, text))
         return false;
-    FileDic changed = m_fileDic;
+    FileDic changed = _fileDic;
     EntriesOf(changed, kind).emplace_back(key, FileInfoData{name.isEmpty() ? key : name, type == ActionType::Land});
     if (Commit(changed))
         return true;
@@ -93,7 +93,7 @@ bool FileDicConfig::UpdateFile(ProgramKind kind, const QString& key, const QStri
 {
     if (!GetActionName(kind, key))
         return false;
-    FileDic changed = m_fileDic;
+    FileDic changed = _fileDic;
     EntriesOf(changed, kind).Find(key)->second.fileName = name;
     return Commit(changed);
 }
@@ -101,7 +101,7 @@ bool FileDicConfig::UpdateFile(ProgramKind kind, const QString& key, const QStri
 bool FileDicConfig::DelFile(ProgramKind kind, const QString& key)
 {
     const QString path = GetFilePath(kind, key);
-    FileDic changed = m_fileDic;
+    FileDic changed = _fileDic;
     const auto removed = std::erase_if(EntriesOf(changed, kind), [&](const auto& entry) { return entry.first == key; });
     if (!Commit(changed))
         return false;
@@ -124,7 +124,7 @@ bool FileDicConfig::UpDateBlockFile(QByteArrayView text, const QString& key) con
 
 bool FileDicConfig::SaveFileDicConfig() const
 {
-    return FileHelper::SaveFile(m_fileDicConfigPath, JsonHelper::ToJson(m_fileDic));
+    return FileHelper::SaveFile(_fileDicConfigPath, JsonHelper::ToJson(_fileDic));
 }
 
 QString FileDicConfig::Directory(ProgramKind kind) const
@@ -137,16 +137,16 @@ void FileDicConfig::Rebuild(ProgramKind kind)
     // The types are lost. Flight is the safe guess: such a program asks before it plays on the ground.
     for (const QString& path : FileHelper::GetDirectoryFiles(Directory(kind), '*' + Extension(kind))) {
         const QString key = QFileInfo(path).completeBaseName();
-        EntriesOf(m_fileDic, kind).emplace_back(key, FileInfoData{key, 0});
+        EntriesOf(_fileDic, kind).emplace_back(key, FileInfoData{key, 0});
     }
 }
 
 bool FileDicConfig::Commit(const FileDic& changed)
 {
-    const FileDic before = std::exchange(m_fileDic, changed);
+    const FileDic before = std::exchange(_fileDic, changed);
     if (SaveFileDicConfig())
         return true;
-    m_fileDic = before;
+    _fileDic = before;
     return false;
 }
 

@@ -72,8 +72,8 @@ private:
     bool Commit(const FileDic& changed);
 
     QString m_dataDirectory;
-    QString m_fileDicConfigPath;
-    FileDic m_fileDic;
+    QString _fileDicConfigPath;
+    FileDic _fileDic;
 };
 
 } // namespace vorn

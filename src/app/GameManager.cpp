@@ -7,8 +7,8 @@
 namespace vorn {
 
 GameManager::GameManager()
-    : m_allBtnClickAudioPlayer(App::Devices().makeAudioPlayer(QUrl("qrc:/assets/sounds/click.wav"), Repeat::Once)),
-      m_bgmAudioPlayer(App::Devices().makeAudioPlayer(QUrl("qrc:/assets/sounds/music.ogg"), Repeat::Forever))
+    : AllBtnClickAudioPlayer(App::Devices().makeAudioPlayer(QUrl("qrc:/assets/sounds/click.wav"), Repeat::Once)),
+      BgmAudioPlayer(App::Devices().makeAudioPlayer(QUrl("qrc:/assets/sounds/music.ogg"), Repeat::Forever))
 {
     App::System().KeepScreenAwake();
     Log::Info(App::System().DataDirectory());
@@ -22,7 +22,7 @@ GameManager::~GameManager()
 void GameManager::PlayClickAudio()
 {
     if (PersistentManager::Instance().AppSetting.PlayClickAudio)
-        Instance().m_allBtnClickAudioPlayer->Play();
+        Instance().AllBtnClickAudioPlayer->Play();
 }
 
 void GameManager::PlayAndStopBgm(bool isPlay)
@@ -30,9 +30,9 @@ void GameManager::PlayAndStopBgm(bool isPlay)
     PersistentManager& settings = PersistentManager::Instance();
     settings.AppSetting.isBgm = isPlay;
     if (isPlay)
-        Instance().m_bgmAudioPlayer->Play();
+        Instance().BgmAudioPlayer->Play();
     else
-        Instance().m_bgmAudioPlayer->Stop();
+        Instance().BgmAudioPlayer->Stop();
     settings.SaveAppSetting();
 }
 

@@ -32,8 +32,8 @@ protected:
 private:
     Routine LoadScene();
 
-    std::unique_ptr<AudioPlayer> m_allBtnClickAudioPlayer;
-    std::unique_ptr<AudioPlayer> m_bgmAudioPlayer;
+    std::unique_ptr<AudioPlayer> AllBtnClickAudioPlayer;
+    std::unique_ptr<AudioPlayer> BgmAudioPlayer;
     std::map<Scene, SceneLoader> m_scenes;
 };
 

@@ -38,8 +38,8 @@ void CountDown::Dispose()
 int CountDownMgr::CreateCountDown(float countDown, float rate, CountDown::RateCallback funcRate,
                                   CountDown::EndCallback funcEnd)
 {
-    const int id = ++m_idSum;
-    m_countDownDic[id] =
+    const int id = ++idSum;
+    countDownDic[id] =
         std::make_shared<CountDown>(CountDown{id, countDown, rate, std::move(funcRate), std::move(funcEnd)});
     return id;
 }
@@ -56,7 +56,7 @@ int CountDownMgr::CreateCountDown(float rate, CountDown::RateCallback funcRate)
 
 void CountDownMgr::RemoveCountDown(int id, bool doFuncEnd)
 {
-    const auto entry = m_countDownDic.extract(id);
+    const auto entry = countDownDic.extract(id);
     if (!entry)
         return;
     if (doFuncEnd)
@@ -67,7 +67,7 @@ void CountDownMgr::RemoveCountDown(int id, bool doFuncEnd)
 void CountDownMgr::Update()
 {
     std::vector<int> ended;
-    const auto snapshot = m_countDownDic;
+    const auto snapshot = countDownDic;
     for (const auto& [id, countDown] : snapshot) {
         if (!countDown->FuncRate())
             ended.push_back(countDown->ID());

@@ -38,8 +38,8 @@ protected:
     void Update() override;
 
 private:
-    std::map<int, std::shared_ptr<CountDown>> m_countDownDic; // ids rise, so this is also the order of creation
-    int m_idSum = 0;
+    std::map<int, std::shared_ptr<CountDown>> countDownDic; // ids rise, so this is also the order of creation
+    int idSum = 0;
 };
 
 } // namespace vorn

@@ -4,15 +4,15 @@ namespace vorn {
 
 void RoutineStepManager::DoWork()
 {
-    if (!m_currentWork) {
-        if (m_routineQueue.empty())
+    if (!mCurrentWork) {
+        if (mRoutineQueue.empty())
             return;
-        m_currentWork = std::move(m_routineQueue.front());
-        m_routineQueue.pop_front();
+        mCurrentWork = std::move(mRoutineQueue.front());
+        mRoutineQueue.pop_front();
     }
-    m_currentWork->Run();
-    if (!m_currentWork->IsAlive())
-        m_currentWork.reset();
+    mCurrentWork->Run();
+    if (!mCurrentWork->IsAlive())
+        mCurrentWork.reset();
 }
 
 void RoutineStepManager::Update()
@@ -20,17 +20,17 @@ void RoutineStepManager::Update()
     // A step goes through a wait as if it were over, but a routine that is back at a wait that hasn't come after
     // that is polling for what can't change before the next frame, so the catch-up ends there.
     std::shared_ptr<Fiber> pastAWait;
-    while (m_routineQueue.size() > 30) {
-        if (m_currentWork && m_currentWork->IsWaiting(FramePhase::Update)) {
-            if (m_currentWork == pastAWait)
+    while (mRoutineQueue.size() > 30) {
+        if (mCurrentWork && mCurrentWork->IsWaiting(FramePhase::Update)) {
+            if (mCurrentWork == pastAWait)
                 break;
-            pastAWait = m_currentWork;
+            pastAWait = mCurrentWork;
         }
         DoWork();
     }
-    if (m_routineQueue.size() > 20)
+    if (mRoutineQueue.size() > 20)
         DoWork();
-    if (m_routineQueue.size() > 10)
+    if (mRoutineQueue.size() > 10)
         DoWork();
     DoWork();
 }

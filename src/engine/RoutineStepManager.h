@@ -11,15 +11,15 @@ namespace vorn {
 /// which is not waited for; catching up takes a routine through one wait a frame.
 class RoutineStepManager : public Behaviour, public AppWide<RoutineStepManager> {
 public:
-    void EnqueueWork(Routine routine) { m_routineQueue.push_back(std::move(routine).IntoFiber()); }
+    void EnqueueWork(Routine routine) { mRoutineQueue.push_back(std::move(routine).IntoFiber()); }
     void DoWork();
 
 protected:
     void Update() override;
 
 private:
-    std::deque<std::shared_ptr<Fiber>> m_routineQueue;
-    std::shared_ptr<Fiber> m_currentWork;
+    std::deque<std::shared_ptr<Fiber>> mRoutineQueue;
+    std::shared_ptr<Fiber> mCurrentWork;
 };
 
 } // namespace vorn

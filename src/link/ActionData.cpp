@@ -22,7 +22,7 @@ SoundBytes SoundBytes::FromKey(const QString& key)
     return folder ? SoundBytes{*folder, ParseByte(parts[1]).value_or(0)} : SoundBytes{0, None};
 }
 
-std::optional<SoundBytes> SoundBytes::FromStoredKey(const QString& key)
+std::optional<SoundBytes> SoundBytes::SetBgmVal(const QString& key)
 {
     constexpr std::uint8_t RobotSoundFolder = 12;
     if (key.isEmpty())

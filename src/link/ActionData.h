@@ -17,7 +17,7 @@ struct SoundBytes {
     /// As the editors and games read "folder/number". A key without a slash is no sound.
     static SoundBytes FromKey(const QString& key);
     /// As the stored-program player reads it: the folder is always 12. Nothing for a key without a slash.
-    static std::optional<SoundBytes> FromStoredKey(const QString& key);
+    static std::optional<SoundBytes> SetBgmVal(const QString& key);
 
     bool operator==(const SoundBytes&) const = default;
 };

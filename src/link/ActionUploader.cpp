@@ -9,7 +9,7 @@ namespace vorn {
 
 UploadPlan UploadPlan::ForBlockProgram()
 {
-    return {.robotPath = BlockTempPath, .settleTime = 0.2, .createdLogLine = "创建文件完成"};
+    return {.robotPath = RunningActionTempPath, .settleTime = 0.2, .createdLogLine = "创建文件完成"};
 }
 
 UploadPlan UploadPlan::ForManualProgram(const QString& robotPath)
@@ -36,11 +36,11 @@ Task<Outcome> ActionUploader::Upload(UploadPlan plan, Bytes data)
     if (plan.logsContent)
         Log::Warning("发送的数据内容：" + JoinDecimal(data));
     for (std::size_t position = 0; position < data.size();) {
-        const ByteSpan piece = ByteSpan(data).subspan(position, std::min(PieceSize, data.size() - position));
-        position += piece.size();
+        const ByteSpan OnePicesData = ByteSpan(data).subspan(position, std::min(OnePiceLength, data.size() - position));
+        position += OnePicesData.size();
         outcome = co_await SendUntilAcknowledged(CommandType::WriteDataToNewFileAndWriteSuccess,
-                                                 Bytes(piece.begin(), piece.end()), &m_link.WriteDataToFileSuccess,
-                                                 plan.pieceTimeout, plan.maxSends);
+                                                 Bytes(OnePicesData.begin(), OnePicesData.end()),
+                                                 &m_link.WriteDataToFileSuccess, plan.pieceTimeout, plan.maxSends);
         if (outcome != Outcome::Done)
             co_return outcome;
         Log::Info("文件写入到机器:" + QString::number(position));
@@ -73,16 +73,16 @@ Task<Outcome> ActionUploader::UploadAndPlay(UploadPlan plan, Bytes data)
 Task<Outcome> ActionUploader::SendUntilAcknowledged(CommandType type, Bytes payload, Event<>* acknowledgement,
                                                     double timeout, std::optional<int> maxSends)
 {
-    bool canToNext = false;
-    const Subscription subscription = acknowledgement->Subscribe([&] { canToNext = true; });
+    bool CanToNext = false;
+    const Subscription subscription = acknowledgement->Subscribe([&] { CanToNext = true; });
     for (int sends = 0; sends != maxSends; ++sends) {
         m_link.Send(type, payload);
-        co_await Until([&] { return canToNext || !m_link.IsConnected(); }, timeout);
+        co_await Until([&] { return CanToNext || !m_link.IsConnected(); }, timeout);
         if (!m_link.IsConnected()) {
             Log::Warning("The upload ended: the link is down");
             co_return Outcome::LinkLost;
         }
-        if (canToNext)
+        if (CanToNext)
             co_return Outcome::Done;
     }
     Log::Warning("The upload ended: the robot does not answer");

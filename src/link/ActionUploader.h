@@ -11,8 +11,8 @@ namespace vorn {
 
 class BLEController;
 
-inline const QString BlockTempPath = "CacheAction/VisualEditorTemp.sh";
-inline const QString ManualTempPath = "CacheAction/ManualEditorTemp.sh";
+inline const QString RunningActionTempPath = "CacheAction/VisualEditorTemp.sh";
+inline const QString RunningManualActionTempPath = "CacheAction/ManualEditorTemp.sh";
 
 /// How one user of the uploader differs from the others. Times are in seconds.
 struct UploadPlan {
@@ -31,14 +31,14 @@ struct UploadPlan {
     bool logsTotal = true;
 
     static UploadPlan ForBlockProgram();
-    static UploadPlan ForManualProgram(const QString& robotPath = ManualTempPath);
+    static UploadPlan ForManualProgram(const QString& robotPath = RunningManualActionTempPath);
 };
 
 /// Writes a file onto the robot: create, then pieces of 65 bytes, each acknowledged. Acknowledgements don't say what
 /// they answer, so only one upload runs at a time. Stopping the routine that awaits an upload ends it.
 class ActionUploader : public AppWide<ActionUploader> {
 public:
-    static constexpr std::size_t PieceSize = 65;
+    static constexpr std::size_t OnePiceLength = 65;
 
     explicit ActionUploader(BLEController& link) : m_link(link) {}
 

@@ -46,7 +46,7 @@ void AndroidIOSBluetooth::StopScan()
 void AndroidIOSBluetooth::ConectToPeripheral(const QString& address, Callback onConnected, Callback disConnected)
 {
     AbandonAttempt();
-    m_onConneted = std::move(onConnected);
+    OnConneted = std::move(onConnected);
     m_disConnected = std::move(disConnected);
     m_connectionSteps.After(ConnectTimeout, [this, address] {
         ErrorEvent.Raise("The connection to " + address + " timed out");
@@ -69,7 +69,7 @@ void AndroidIOSBluetooth::CheckPeripheral(const BleCentral::Endpoint& endpoint)
 {
     Log::Info(endpoint.service + "----------" + endpoint.characteristic);
     const QString characteristic = endpoint.characteristic.toLower();
-    if (!m_onConneted || (characteristic != "ffc1" && characteristic != WritCharacteristic()))
+    if (!OnConneted || (characteristic != "ffc1" && characteristic != WritCharacteristic()))
         return;
     Log::Warning("进入了连接特性！！！！！！！！！！！！");
     m_connectionSteps.After(0.1, [this, endpoint] {
@@ -83,7 +83,7 @@ void AndroidIOSBluetooth::SubScribeCharacteristic(const QString& address, const 
     const BleCentral::Endpoint endpoint{address, service, characteristic};
     m_central.RequestMtu(address, WantedMtu, [this, endpoint](int granted) {
         Log::Info(QString("MTU返回:%1,%2").arg(endpoint.address).arg(granted));
-        if (m_onConneted)
+        if (OnConneted)
             m_connectionSteps.After(0.3, [this, endpoint] { Subscribe(endpoint); });
     });
     Log::Warning("执行到了回调！！！！！！！！！！！！");
@@ -94,7 +94,7 @@ void AndroidIOSBluetooth::Subscribe(const BleCentral::Endpoint& endpoint)
     const auto onSubscribed = [this] {
         Log::Info("订阅连接完成！！！");
         m_connectionSteps.StopAll();
-        if (const Callback onConnected = std::exchange(m_onConneted, {}))
+        if (const Callback onConnected = std::exchange(OnConneted, {}))
             onConnected();
     };
     m_central.Subscribe(endpoint, onSubscribed, [this](const Bytes& data) { ReceiveMsg(data); });
@@ -128,7 +128,7 @@ void AndroidIOSBluetooth::Quit()
 void AndroidIOSBluetooth::AbandonAttempt()
 {
     m_connectionSteps.StopAll();
-    m_onConneted = {};
+    OnConneted = {};
 }
 
 void AndroidIOSBluetooth::ReportLoss()

@@ -40,7 +40,7 @@ private:
     BLEProtocol2& m_codec;
     bool m_isScan = false;
     int m_attempt = 0;
-    Callback m_onConneted;
+    Callback OnConneted;
     Callback m_disConnected;
     Subscription m_errorLog;
     RoutineOwner m_connectionSteps;

@@ -7,10 +7,14 @@
 #include "link/LinkUi.h"
 #include "link/RobotText.h"
 
+#include <algorithm>
+#include <array>
+
 namespace vorn {
 namespace {
 
-constexpr auto RobotNamePrefix = "VORN-M-";
+/// The names that robots advertise begin with one of these.
+constexpr std::array keyWordList{"VORN-M-"};
 
 } // namespace
 
@@ -53,7 +57,7 @@ void BLEController::ScanDevice()
 
 void BLEController::ScanDeviceCallBack(const QString& devAddress, const QString& devName)
 {
-    if (!devName.startsWith(RobotNamePrefix))
+    if (std::ranges::none_of(keyWordList, [&](const char* word) { return devName.startsWith(word); }))
         return;
     Log::Info("address" + devAddress + "devname" + devName);
     ScanDeviceEvent.Raise(devAddress, devName);

@@ -59,7 +59,7 @@ public:
     };
 
     // What the robot has told about itself. All of it outlasts the connection.
-    ActionNameDic& GetActionNameDic() { return m_userActionNamesDic; }
+    ActionNameDic& GetActionNameDic() { return UserActionNamesDic; }
     std::optional<DeviceInfoModel>& GetDeviceInfoModel() { return m_deviceInfoModel; }
     const std::optional<DeviceDetailInfoModel>& GetDeviceDetailInfo() const { return m_deviceDetailInfoModel; }
 
@@ -121,7 +121,7 @@ private:
     Phase m_phase = Phase::NeverConnected;
     int m_playsInPreparation = 0;
     ActionType m_actionType = ActionType::Land;
-    ActionNameDic m_userActionNamesDic;
+    ActionNameDic UserActionNamesDic;
     std::optional<DeviceInfoModel> m_deviceInfoModel;
     std::optional<DeviceDetailInfoModel> m_deviceDetailInfoModel;
     RoutineHandle m_connectionSequence;

@@ -48,7 +48,7 @@ void BLEProtocol::AddCommandDataToBuff(const QString& characteristic, ByteSpan c
         return;
     }
 
-    Bytes& buffer = m_commandDataBuffer[characteristic];
+    Bytes& buffer = CommandDataBuffer[characteristic];
     buffer.insert(buffer.end(), chunk.begin(), chunk.end());
     std::vector<BLECommand> commands;
     std::size_t lastStart = 0;

@@ -22,7 +22,7 @@ public:
 
 private:
     BLEProtocol2& m_current;
-    QHash<QString, Bytes> m_commandDataBuffer;
+    QHash<QString, Bytes> CommandDataBuffer;
 };
 
 } // namespace vorn

@@ -137,8 +137,8 @@ void BLEProtocol2::CommandPicsAddInBuff(ByteSpan chunk)
 {
     Log::Info("收到订阅数据");
     Log::Info("RecMsg:" + JoinDecimal(chunk));
-    m_commandsBuffer.insert(m_commandsBuffer.end(), chunk.begin(), chunk.end());
-    const std::vector<BLECommand> commands = GetCommandsFormList(m_commandsBuffer);
+    CommandsBuffer.insert(CommandsBuffer.end(), chunk.begin(), chunk.end());
+    const std::vector<BLECommand> commands = GetCommandsFormList(CommandsBuffer);
     if (!commands.empty())
         CommandRecive.Raise({}, commands);
 }

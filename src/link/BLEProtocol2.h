@@ -36,7 +36,7 @@ public:
     Event<const QString&, const std::vector<BLECommand>&> CommandRecive;
 
 private:
-    Bytes m_commandsBuffer;
+    Bytes CommandsBuffer;
 };
 
 } // namespace vorn

@@ -27,7 +27,7 @@ Build BuildBlockProgram(QByteArrayView text)
     const auto program = JsonHelper::FormJosn<SaveVisualEditorDatas>(text);
     if (!program)
         return Damaged("this is no block program");
-    const auto sound = SoundBytes::FromStoredKey(program->BgAudioKey);
+    const auto sound = SoundBytes::SetBgmVal(program->BgAudioKey);
     if (!sound)
         return Damaged("the sound key has no folder");
     Log::Info(program->BgAudioKey);
@@ -45,7 +45,7 @@ Build BuildManualProgram(auto& source)
     const auto program = ManulDataInfo::FromJson(source, ManulDataInfo::Pictures::Skip);
     if (!program)
         return Damaged("this is no manual program");
-    const auto sound = SoundBytes::FromStoredKey(program->BgAudioKey);
+    const auto sound = SoundBytes::SetBgmVal(program->BgAudioKey);
     if (!sound)
         return Damaged("the sound key has no folder");
     if (program->ManualSaveInfo.size() > MaxPoseCount)

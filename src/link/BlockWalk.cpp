@@ -25,17 +25,9 @@ struct Step {
 /// Throws `BuildError`.
 class Compiler {
 public:
-    explicit Compiler(const SaveVisualEditorDatas& program)
-    {
-        Enter(program.startBmSaveData);
-        Enter(program.ActionBmSaveData);
-        Enter(program.ActionChildBmSaveData);
-        Enter(program.LoopBmSaveData);
-        Enter(program.CommandBmSaveData);
-        Enter(program.DanceBmSaveData);
-    }
+    explicit Compiler(const SaveVisualEditorDatas& program) { LocalBlockFile2BlockModelDic(program); }
 
-    bool IsEmpty() const { return m_blocks.empty(); }
+    bool IsEmpty() const { return m_blockModelDic.empty(); }
 
     /// Null for a block that makes no pose.
     const Step* Compile(int id)
@@ -75,19 +67,29 @@ private:
         return value;
     }
 
+    void LocalBlockFile2BlockModelDic(const SaveVisualEditorDatas& program)
+    {
+        Enter(program.startBmSaveData);
+        Enter(program.ActionBmSaveData);
+        Enter(program.ActionChildBmSaveData);
+        Enter(program.LoopBmSaveData);
+        Enter(program.CommandBmSaveData);
+        Enter(program.DanceBmSaveData);
+    }
+
     template <class Block>
     void Enter(const std::vector<Block>& blocks)
     {
         for (const Block& block : blocks) {
-            if (!m_blocks.emplace(block.Id, Entry{&block}).second)
+            if (!m_blockModelDic.emplace(block.Id, Entry{&block}).second)
                 Refuse(block.Id, "exists twice");
         }
     }
 
     Entry& Find(int id)
     {
-        const auto found = m_blocks.find(id);
-        if (found == m_blocks.end())
+        const auto found = m_blockModelDic.find(id);
+        if (found == m_blockModelDic.end())
             Refuse(id, "is missing");
         return found->second;
     }
@@ -152,12 +154,12 @@ private:
         return step.body.size() == 1 && repeats == 1 ? step.body.front() : Keep(std::move(step));
     }
 
-    std::unordered_map<int, Entry> m_blocks;
+    std::unordered_map<int, Entry> m_blockModelDic;
     std::deque<Step> m_steps;
     int m_depth = 0;
 };
 
-void Expand(const Step& step, std::vector<VisualActionData>& poses, const ActionObserver& onAction)
+void AddCommandData(const Step& step, std::vector<VisualActionData>& poses, const ActionObserver& onAction)
 {
     if (step.body.empty()) {
         Pose pose = step.startsFromRest || poses.empty() ? Pose{} : poses.back().JointsData;
@@ -170,7 +172,7 @@ void Expand(const Step& step, std::vector<VisualActionData>& poses, const Action
     }
     for (int round = 0; round < step.repeats; ++round) {
         for (const Step* child : step.body)
-            Expand(*child, poses, onAction);
+            AddCommandData(*child, poses, onAction);
     }
 }
 
@@ -185,7 +187,7 @@ Result<std::vector<VisualActionData>, BuildError> WalkBlockProgram(const SaveVis
         if (compiler.IsEmpty())
             return poses;
         if (const Step* root = compiler.Compile(0))
-            Expand(*root, poses, onAction);
+            AddCommandData(*root, poses, onAction);
         if (closing == ClosingPose::Append)
             poses.emplace_back();
         return poses;

@@ -58,14 +58,14 @@ Task<bool> BLEController::ReadActionNames()
         ActionNameReciveDoneEvent.Subscribe([this](const Bytes& data) { ActionNameReciveDone(data); });
     constexpr std::array Folders{ActionType::Land, ActionType::Rack};
     for (const ActionType folder : Folders)
-        m_userActionNamesDic.try_emplace(folder);
+        UserActionNamesDic.try_emplace(folder);
 
     int timeouts = 0; // one budget for both lists
     for (const ActionType folder : Folders) {
         m_phase = Phase::Greeted;
         m_actionType = folder;
         for (;;) {
-            m_userActionNamesDic[folder].clear();
+            UserActionNamesDic[folder].clear();
             Send(CommandType::GetFolderActionNames, GetDataBytes(ActionDirectory(folder).chopped(1)));
             const bool hasEnded = co_await ReachPhase(Phase::ListEnded, NameListTimeout);
             if (hasEnded)
@@ -116,8 +116,8 @@ void BLEController::FolderUserActionNamesRecive(const Bytes& name)
     Log::Info("指定文件夹的一个动作名:");
     if (name.empty())
         return;
-    m_userActionNamesDic[m_actionType] << DecodeRobotText(name);
-    ActionNameDicChangeEvent.Raise(m_userActionNamesDic);
+    UserActionNamesDic[m_actionType] << DecodeRobotText(name);
+    ActionNameDicChangeEvent.Raise(UserActionNamesDic);
 }
 
 void BLEController::ActionNameReciveDone(const Bytes& data)

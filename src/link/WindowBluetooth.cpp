@@ -46,7 +46,7 @@ void WindowBluetooth::PollDevices()
 {
     const bool finished = Drain(m_library, &PollingBle::PollDevice, [this](const PollingBle::Device& device) {
         if (device.name.size() > 4)
-            m_scanDev(device.id, device.name);
+            ScanDev(device.id, device.name);
     });
     if (finished)
         m_isScanningDevices = false;
@@ -68,7 +68,7 @@ void WindowBluetooth::PollServices()
     Log::Info("服务器扫描结束了，执行到结束了");
     m_isScanningServices = false;
     if (!m_isConnected)
-        m_disConnectedEvent();
+        DisConnectedEvent();
 }
 
 void WindowBluetooth::PollCharacteristics()
@@ -87,7 +87,7 @@ void WindowBluetooth::PollCharacteristics()
 
 void WindowBluetooth::ScanDevice(ScanCallback deviceInfo)
 {
-    m_scanDev = std::move(deviceInfo);
+    ScanDev = std::move(deviceInfo);
     m_library.StartDeviceScan();
     m_isScanningDevices = true;
 }
@@ -102,8 +102,8 @@ void WindowBluetooth::ConectToPeripheral(const QString& address, Callback onConn
 {
     m_library.ScanServices(address);
     m_address = address;
-    m_onConnectdEvent = std::move(onConnected);
-    m_disConnectedEvent = std::move(disConnected);
+    OnConnectdEvent = std::move(onConnected);
+    DisConnectedEvent = std::move(disConnected);
     m_isScanningServices = true;
     m_isConnected = false;
 }
@@ -112,7 +112,7 @@ void WindowBluetooth::SubScribeCharacteristic(const QString&, const QString&, co
 {
     Log::Info("!23");
     m_library.Subscribe(m_address, Braced(RobotService), Braced(RobotCharacteristic));
-    if (const Callback onConnected = std::exchange(m_onConnectdEvent, {}))
+    if (const Callback onConnected = std::exchange(OnConnectdEvent, {}))
         onConnected();
 }
 

@@ -31,9 +31,9 @@ private:
     PollingBle& m_library;
     BLEProtocol2& m_codec;
     QString m_address;
-    ScanCallback m_scanDev;
-    Callback m_onConnectdEvent;
-    Callback m_disConnectedEvent;
+    ScanCallback ScanDev;
+    Callback OnConnectdEvent;
+    Callback DisConnectedEvent;
     bool m_isScanningDevices = false;
     bool m_isScanningServices = false;
     bool m_isScanningCharacteristics = false;

@@ -76,7 +76,7 @@ void UploadInSimulatedTime(benchmark::State& state)
     for ([[maybe_unused]] const auto iteration : state) {
         const double start = Clock::Now();
         std::optional<Outcome> outcome;
-        sim.Start(sim.uploader.Upload(UploadPlan::ForBlockProgram(), Bytes(Pieces * ActionUploader::PieceSize)),
+        sim.Start(sim.uploader.Upload(UploadPlan::ForBlockProgram(), Bytes(Pieces * ActionUploader::OnePiceLength)),
                   outcome);
         if (!sim.RunUntil([&] { return outcome == Outcome::Done; }))
             qFatal("The upload failed");

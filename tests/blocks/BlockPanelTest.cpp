@@ -88,7 +88,7 @@ TEST_F(BlockPanelTest, ARunUploadsPlaysWithTheSoundAndStopsAtTheEnd)
     Advance(1);
 
     EXPECT_THAT(robot.ReceivedTypes(), ElementsAre(Create, Write, Write, Play, StopMove));
-    const Bytes file = *robot.File(BlockTempPath);
+    const Bytes file = *robot.File(RunningActionTempPath);
     ASSERT_EQ(file.size(), 118);
     EXPECT_THAT(ByteSpan(file).subspan(55, 4), ElementsAre(40, 5, 12, 20));
     EXPECT_THAT(ByteSpan(file).last(4), ElementsAre(30, 0, 252, 252));

@@ -127,7 +127,7 @@ TEST_F(BlockGameTest, PlaysTheUsersBlocksUntilTheAnswerIsWhole)
 
     Build(1);
     EXPECT_NEAR(secondsToUpload(), 3, 0.15);
-    EXPECT_EQ(robot.File(BlockTempPath), ActionData::FromPoses(std::array{left, VisualActionData()}));
+    EXPECT_EQ(robot.File(RunningActionTempPath), ActionData::FromPoses(std::array{left, VisualActionData()}));
     EXPECT_EQ(Block(2).touchable, VisualViewBase::Touchable::Nothing);
 
     BuildNextStep(*this, Mission(1));
@@ -137,7 +137,7 @@ TEST_F(BlockGameTest, PlaysTheUsersBlocksUntilTheAnswerIsWhole)
 
     static_cast<ActionBlockChildUI&>(Block(4)).SetAngle(-40);
     EXPECT_NEAR(secondsToUpload(), 6, 0.15);
-    EXPECT_EQ(robot.File(BlockTempPath), ActionData::FromPoses(std::array{left, right}, {12, 118}));
+    EXPECT_EQ(robot.File(RunningActionTempPath), ActionData::FromPoses(std::array{left, right}, {12, 118}));
     EXPECT_THAT(robot.Payloads(PlayTipSound), ElementsAre(Bytes{1}, Bytes{0}, Bytes{3}));
 }
 

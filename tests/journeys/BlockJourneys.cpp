@@ -24,12 +24,12 @@ struct BlockJourney : Journey, testing::WithParamInterface<BlockHands::Input> {
     /// Taps a play button and returns the file that the robot then plays to its end.
     Bytes Played(const QString& button)
     {
-        robot.SetFile(BlockTempPath, {});
+        robot.SetFile(RunningActionTempPath, {});
         Tap(button);
         EXPECT_TRUE(AdvanceUntil([&] { return robot.IsPlaying(); }));
         EXPECT_TRUE(AdvanceUntil([&] { return !robot.IsPlaying(); }));
         Advance(3);
-        return *robot.File(BlockTempPath);
+        return *robot.File(RunningActionTempPath);
     }
 
     BlockHands hands{*this, GetParam()};

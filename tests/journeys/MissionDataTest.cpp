@@ -70,7 +70,7 @@ TEST(MissionData, EveryAnswerCanBeEnteredWithThePickers)
     const std::vector<Bytes> colours{{0, 141, 202}, {250, 153, 59}, {206, 17, 38}, {250, 250, 250}, {0, 0, 0}};
     for (const MissionModel& mission : Missions(ProgramKind::Block)) {
         SCOPED_TRACE(mission.GameKeyName.toStdString());
-        const auto poses = MissionPoses::OfBlockMission(mission);
+        const auto poses = MissionPoses::BlockMissionDataToList(mission);
         ASSERT_FALSE(poses.empty());
         std::ranges::for_each(poses, ExpectSafeToStandThrough);
         const auto answer = JsonHelper::FormJosn<SaveVisualEditorDatas>(mission.MissionData.toUtf8()).value();
@@ -96,7 +96,7 @@ TEST(MissionData, PoseLinesTakeAnyLineEndButOnlyNumbers)
                 ElementsAre(ElementsAre(1, -2, 3), ElementsAre(4), ElementsAre(5)));
     for (const char* damaged : {"", "1,x", "1,,2"}) {
         EXPECT_TRUE(MissionPoses::OfManualMission({.MissionData = damaged}).empty());
-        EXPECT_TRUE(MissionPoses::OfBlockMission({.MissionData = damaged}).empty());
+        EXPECT_TRUE(MissionPoses::BlockMissionDataToList({.MissionData = damaged}).empty());
     }
 }
 

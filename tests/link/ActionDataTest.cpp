@@ -55,7 +55,7 @@ TEST(ActionData, SoundKeys)
     };
     for (const auto& [key, inEditor, stored] : cases) {
         EXPECT_EQ(SoundBytes::FromKey(key), inEditor) << key;
-        EXPECT_EQ(SoundBytes::FromStoredKey(key), stored) << key;
+        EXPECT_EQ(SoundBytes::SetBgmVal(key), stored) << key;
     }
 }
 

@@ -80,7 +80,7 @@ TEST_F(BluezTest, ScansConnectsAndUploadsAProgram)
     routines.Start(Upload(program.Data()));
     ASSERT_TRUE(Eventually([&] { return outcome && robot.IsPlaying(); }));
     EXPECT_EQ(outcome, Outcome::Done);
-    EXPECT_EQ(robot.File(BlockTempPath), program.Data());
+    EXPECT_EQ(robot.File(RunningActionTempPath), program.Data());
 
     std::vector<Bytes> burst;
     for (std::uint8_t i = 0; i < 20; ++i)

@@ -109,7 +109,7 @@ TEST_F(Player, RefusedRunLeavesTheOverlayOfTheFirst)
     EXPECT_TRUE(ui.isWaiting);
     loop.Advance(5);
     EXPECT_THAT(outcomes, ElementsAre(Outcome::Busy, Outcome::Done));
-    EXPECT_FALSE(robot.File(BlockTempPath));
+    EXPECT_FALSE(robot.File(RunningActionTempPath));
 }
 
 TEST_F(Player, StoredActionIsOneCommand)

@@ -42,7 +42,7 @@ TEST_F(Upload, CreatesWritesInPiecesAndPlays)
         for (const Bytes& piece : robot.Payloads(WriteCommand))
             pieces.push_back(piece.size());
         EXPECT_EQ(pieces, expectedPieces);
-        EXPECT_EQ(robot.File(BlockTempPath), Counting(size));
+        EXPECT_EQ(robot.File(RunningActionTempPath), Counting(size));
         EXPECT_EQ(robot.Received().front().command,
                   (BLECommand{CreateCommand, Ascii("CacheAction/VisualEditorTemp.sh")}));
         EXPECT_EQ(robot.Received().back().command, (BLECommand{PlayCommand, Ascii("CacheAction/VisualEditorTemp")}));
@@ -58,7 +58,7 @@ TEST_F(Upload, UnansweredCommandIsSentAgain)
     Begin(70);
     EXPECT_EQ(Finish(), Outcome::Done);
     EXPECT_THAT(Gaps(robot.Received()), ElementsAre(Lasts(10), Lasts(0), Lasts(3), Lasts(3), Lasts(0), Lasts(0.2)));
-    EXPECT_EQ(robot.File(BlockTempPath), Counting(70));
+    EXPECT_EQ(robot.File(RunningActionTempPath), Counting(70));
 }
 
 TEST_F(Upload, OnlyTheMatchingAcknowledgementCounts)
@@ -126,7 +126,7 @@ TEST_F(Upload, SecondIsRefusedUntilTheFirstHasPlayed)
         Start(uploader.Upload(plan, {9}), second);
         ASSERT_EQ(second, Outcome::Busy);
     }
-    EXPECT_EQ(robot.File(BlockTempPath), Counting(177));
+    EXPECT_EQ(robot.File(RunningActionTempPath), Counting(177));
 }
 
 TEST_F(Upload, StoppingItFreesTheUploader)
@@ -139,7 +139,7 @@ TEST_F(Upload, StoppingItFreesTheUploader)
 
     Begin();
     EXPECT_EQ(Finish(), Outcome::Done);
-    EXPECT_EQ(robot.File(BlockTempPath), Counting(177));
+    EXPECT_EQ(robot.File(RunningActionTempPath), Counting(177));
 }
 
 } // namespace

@@ -26,7 +26,7 @@ void MyActionItem::Init(const RobotActionModel& record, PlayHandler btnEvent, De
     SetSign(record.mode == 0 ? 1 : record.mode);
     if (btnEvent)
         m_btnEvent = std::move(btnEvent);
-    m_deleteAction = std::move(deleteAction);
+    DeleteAction = std::move(deleteAction);
     m_partType = IsLocal() ? PartType::None : ActionPartData::PartsOf(record.name);
     SetParts(ActionPartData::IconNames(m_partType));
 }
@@ -44,8 +44,8 @@ void MyActionItem::ActionBtnEvent()
 void MyActionItem::OnDelete()
 {
     Log::Info("删除动作" + Name());
-    if (m_deleteAction)
-        m_deleteAction(m_actionModel);
+    if (DeleteAction)
+        DeleteAction(m_actionModel);
 }
 
 void MyActionItem::OnPointerDown(QPointF position)

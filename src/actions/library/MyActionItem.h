@@ -52,7 +52,7 @@ private:
     RobotActionModel m_actionModel;
     PartType m_partType = PartType::None;
     PlayHandler m_btnEvent;
-    DeleteHandler m_deleteAction;
+    DeleteHandler DeleteAction;
     bool m_isShown = true;
     double m_downTime = 0;
     QPointF m_pointPos;

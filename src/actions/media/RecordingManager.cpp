@@ -57,30 +57,30 @@ void RecordingManager::StartVideoRecodering(DoneCallback onDone, ProgressCallbac
 void RecordingManager::StopVideoRecodering()
 {
     Log::Info("停止录像");
-    m_onRecording = false;
+    OnRecording = false;
 }
 
 void RecordingManager::ReStartEnv()
 {
-    if (m_cameraDevice && !m_cameraDevice->IsRunning())
+    if (CameraDevice && !CameraDevice->IsRunning())
         StartRoutine(RestartCamera());
 }
 
 void RecordingManager::CloseRecord()
 {
     Abandon();
-    if (m_cameraDevice)
-        m_cameraDevice->Stop();
+    if (CameraDevice)
+        CameraDevice->Stop();
     m_tResult = {};
     m_audioDevice.reset();
-    m_cameraDevice.reset();
+    CameraDevice.reset();
     m_cameraTexture.reset();
 }
 
 void RecordingManager::Abandon()
 {
     StopAllRoutines();
-    m_onRecording = false;
+    OnRecording = false;
     // The microphone goes first, since its handler uses the writer.
     if (m_audioDevice)
         m_audioDevice->Stop();
@@ -89,23 +89,23 @@ void RecordingManager::Abandon()
 
 void RecordingManager::FixedUpdate()
 {
-    if (!m_cameraDevice)
+    if (!CameraDevice)
         return;
-    if (!m_cameraDevice->IsRunning()) {
+    if (!CameraDevice->IsRunning()) {
         // The picture is let go of before the camera is stopped, so a camera that stops under it has failed.
         if (m_cameraTexture)
             LoseCamera();
         return;
     }
-    m_isReversal = App::Devices().capture->Orientation() != m_cameraInitOrientation;
-    OrientationChange.Raise(m_isReversal);
+    IsReversal = App::Devices().capture->Orientation() != CameraInitOrientation;
+    OrientationChange.Raise(IsReversal);
 }
 
 void RecordingManager::LoseCamera()
 {
     if (m_recording.IsRunning()) {
         // The recording keeps what it has, and ends on its last picture.
-        if (std::exchange(m_onRecording, false))
+        if (std::exchange(OnRecording, false))
             Log::Error("The camera stopped while recording");
         return;
     }
@@ -123,21 +123,21 @@ Routine RecordingManager::GetRecordDevices()
     Log::Info("获取音频硬件设备");
     m_audioDevice = co_await FirstDevice(&CaptureDevices::Microphones);
     Log::Info("获取摄像机设备");
-    m_cameraDevice = co_await FirstDevice(&CaptureDevices::Cameras);
+    CameraDevice = co_await FirstDevice(&CaptureDevices::Cameras);
     co_await RecordDeviceInit();
 }
 
 Routine RecordingManager::RecordDeviceInit()
 {
-    m_cameraInitOrientation = App::Devices().capture->Orientation();
-    m_cameraDevice->SetOrientation(m_cameraInitOrientation);
+    CameraInitOrientation = App::Devices().capture->Orientation();
+    CameraDevice->SetOrientation(CameraInitOrientation);
     return StartCamera();
 }
 
 Routine RecordingManager::StartCamera()
 {
     const auto answer = std::make_shared<std::optional<std::shared_ptr<Texture>>>();
-    m_cameraDevice->Start([answer](std::shared_ptr<Texture> texture) { *answer = std::move(texture); });
+    CameraDevice->Start([answer](std::shared_ptr<Texture> texture) { *answer = std::move(texture); });
     co_await Until([&] { return answer->has_value(); });
     m_cameraTexture = **answer;
     m_tResult(m_cameraTexture);
@@ -151,9 +151,9 @@ Routine RecordingManager::RestartCamera()
 
 Routine RecordingManager::RecordAndPressed(DoneCallback returnAction, ProgressCallback onProgress)
 {
-    m_onRecording = true;
+    OnRecording = true;
     co_await Seconds(0.2);
-    if (!m_onRecording)
+    if (!OnRecording)
         co_return;
 
     OpenWriter();
@@ -172,9 +172,9 @@ Routine RecordingManager::RecordAndPressed(DoneCallback returnAction, ProgressCa
             Toast("TEXT_MicrophoneFailed");
         }
         const double elapsed = Clock::Now() - startTime;
-        if (m_onRecording)
+        if (OnRecording)
             duration = static_cast<float>(elapsed);
-        const bool goesOn = m_onRecording && duration < MaxRecordingTime;
+        const bool goesOn = OnRecording && duration < MaxRecordingTime;
         if (goesOn)
             CommitFrame(elapsed);
         onProgress(duration / MaxRecordingTime, duration);
@@ -188,7 +188,7 @@ void RecordingManager::OpenWriter()
 {
     const Mp4Settings settings{
         .size = m_cameraTexture->Size(),
-        .frameRate = static_cast<float>(m_cameraDevice->FrameRate()),
+        .frameRate = static_cast<float>(CameraDevice->FrameRate()),
         .sampleRate = m_audioDevice->SampleRate(),
         .channelCount = m_audioDevice->ChannelCount(),
         .videoBitRate = 10'000'000,
@@ -206,7 +206,7 @@ void RecordingManager::CommitFrame(double elapsed)
     m_frameTimestamp = timestamp;
     const QSize size = m_cameraTexture->Size();
     const auto pixels = m_cameraTexture->Pixels();
-    m_recorder->CommitFrame(m_isReversal ? Color32Tool::Rotation180(pixels, size.width(), size.height()) : pixels,
+    m_recorder->CommitFrame(IsReversal ? Color32Tool::Rotation180(pixels, size.width(), size.height()) : pixels,
                             timestamp);
 }
 
@@ -216,7 +216,7 @@ Routine RecordingManager::StopAndSaveVideo(DoneCallback returnAction)
     // Without a live picture no new recording can start, which would throw this one away.
     const auto still = std::make_shared<Texture>(m_cameraTexture->Image());
     m_cameraTexture.reset();
-    m_cameraDevice->Stop();
+    CameraDevice->Stop();
 
     const auto path = std::make_shared<std::optional<QString>>();
     m_recorder->Finish([path](const QString& finished) { *path = finished; });

@@ -59,13 +59,13 @@ private:
 
     std::unique_ptr<Mp4Writer> m_recorder;
     std::shared_ptr<Microphone> m_audioDevice;
-    std::shared_ptr<Camera> m_cameraDevice;
+    std::shared_ptr<Camera> CameraDevice;
     std::shared_ptr<Texture> m_cameraTexture;
     PreviewCallback m_tResult;
     RoutineHandle m_recording;
-    bool m_onRecording = false;
-    ScreenOrientation m_cameraInitOrientation = ScreenOrientation::AutoRotation;
-    bool m_isReversal = false;
+    bool OnRecording = false;
+    ScreenOrientation CameraInitOrientation = ScreenOrientation::AutoRotation;
+    bool IsReversal = false;
     /// The microphone's thread reads it too.
     std::atomic<Mp4Writer::Timestamp> m_frameTimestamp{};
 };

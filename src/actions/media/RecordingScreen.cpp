@@ -65,7 +65,7 @@ void RecordingScreen::WCTResult(std::shared_ptr<Texture> texture)
 
 void RecordingScreen::StartRecord()
 {
-    m_recordVideoPath.clear();
+    RecordVideoPath.clear();
     SetProgressText({});
     RecordingManager::Instance().StartVideoRecodering(std::bind_front(&RecordingScreen::RecordDone, this),
                                                       std::bind_front(&RecordingScreen::RecordProgress, this));
@@ -86,7 +86,7 @@ void RecordingScreen::RecordProgress(float, float seconds)
 
 void RecordingScreen::RecordDone(const QString& path, std::shared_ptr<Texture> still)
 {
-    m_recordVideoPath = path;
+    RecordVideoPath = path;
     m_recordPreviewView->SetViewTexture(std::move(still));
     m_hasUnsavedVideo = !path.isEmpty();
     if (m_hasUnsavedVideo) {
@@ -121,18 +121,18 @@ void RecordingScreen::ChangeFilePos()
 {
     if (!App::System().HasPermission(StoragePermission))
         App::System().RequestPermissions({StoragePermission}, [](auto&&...) {}).Reset();
-    const auto report = [screen = QPointer(this), path = m_recordVideoPath](bool isSaved) {
+    const auto report = [screen = QPointer(this), path = RecordVideoPath](bool isSaved) {
         if (!screen)
             return;
         Toast(isSaved ? "TEXT_RVP_Toast" : "TEXT_VideoSaveFailed");
-        if (screen->m_recordVideoPath != path)
+        if (screen->RecordVideoPath != path)
             return;
         // After a failure the file is still there, and the user may try again.
         screen->m_hasUnsavedVideo = !isSaved && QFile::exists(path);
         if (screen->m_hasUnsavedVideo)
             screen->StartRoutine(screen->AskWhetherToKeep());
     };
-    App::Devices().gallery->SaveVideo(m_recordVideoPath, Album, QFileInfo(m_recordVideoPath).fileName(), report);
+    App::Devices().gallery->SaveVideo(RecordVideoPath, Album, QFileInfo(RecordVideoPath).fileName(), report);
 }
 
 void RecordingScreen::DeleteOldFile()

@@ -41,7 +41,7 @@ private:
 
     QString m_titleKey;
     RecordPreviewView* m_recordPreviewView = new RecordPreviewView(this);
-    QString m_recordVideoPath;
+    QString RecordVideoPath;
     /// A finished recording is neither in the album nor thrown away yet.
     bool m_hasUnsavedVideo = false;
 };

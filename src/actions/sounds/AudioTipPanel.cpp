@@ -28,9 +28,9 @@ std::set<QString> UnlockedKeys()
 
 void AudioTipPanel::Open(AudioTipItem::KeyHandler chooseAudioEvent, const QString& currentKey)
 {
-    m_chooseAudioEvent = std::move(chooseAudioEvent);
+    ChooseAudioEvent = std::move(chooseAudioEvent);
     AudioTipItem::KeyHandler choose;
-    if (m_chooseAudioEvent)
+    if (ChooseAudioEvent)
         choose = std::bind_front(&AudioTipPanel::ChooseAudio, this);
     const auto makeRow = [&](const QString& key) {
         const QString name = LanguageDataManager::GetCurrentLanguageDicVal(key);
@@ -71,7 +71,7 @@ void AudioTipPanel::ChooseAudio(const QString& key)
 {
     for (AudioTipItem* row : m_normalSounds->Rows<AudioTipItem>() + m_missionSounds->Rows<AudioTipItem>())
         row->MarkIf(key);
-    m_chooseAudioEvent(key);
+    ChooseAudioEvent(key);
 }
 
 } // namespace vorn

@@ -28,7 +28,7 @@ private:
 
     ObjectList* m_normalSounds = new ObjectList(this);
     ObjectList* m_missionSounds = new ObjectList(this);
-    AudioTipItem::KeyHandler m_chooseAudioEvent;
+    AudioTipItem::KeyHandler ChooseAudioEvent;
 };
 
 } // namespace vorn

@@ -18,7 +18,7 @@ void BluetoothItem::SetVal(const QString& address, const QString& name, std::fun
 
 void BluetoothItem::ConnectBtnEvent()
 {
-    if (ConnectType() == Connecting || !m_canClick)
+    if (ConnectType() == Connecting || !CanClick)
         return;
     BLEController& link = BLEController::Instance();
     if (!link.IsConnected()) {

@@ -26,7 +26,7 @@ public:
     void SetVal(const QString& address, const QString& name, std::function<void()> connectCall);
     QString Address() const { return m_address; }
     void SetIsConnected(ConnectState state) { SetConnectType(state); }
-    void SetCanClick(bool canClick) { m_canClick = canClick; }
+    void SetCanClick(bool canClick) { CanClick = canClick; }
 
     Q_INVOKABLE void ConnectBtnEvent();
 
@@ -35,7 +35,7 @@ private:
 
     QString m_address;
     std::function<void()> m_connectCall;
-    bool m_canClick = true;
+    bool CanClick = true;
 };
 
 } // namespace vorn

@@ -15,16 +15,16 @@ constexpr double LongestPlay = 4;
 
 void LogoControlScript::PlayOn(QObject* videoSink)
 {
-    m_mediaPlayer = App::Devices().makeVideoPlayer();
+    MediaPlayer = App::Devices().makeVideoPlayer();
     // It plays as soon as it is ready.
-    Listen(m_mediaPlayer->MetadataReady, [this] { m_playingSince = Clock::Now(); });
-    Listen(m_mediaPlayer->Finished, [this] { m_isOver = true; });
-    Listen(m_mediaPlayer->Failed, [this](VideoError) {
+    Listen(MediaPlayer->MetadataReady, [this] { m_playingSince = Clock::Now(); });
+    Listen(MediaPlayer->Finished, [this] { m_isOver = true; });
+    Listen(MediaPlayer->Failed, [this](VideoError) {
         Log::Warning("The logo video can't be played");
         m_isOver = true;
     });
-    m_mediaPlayer->SetOutput(videoSink);
-    m_mediaPlayer->Open("qrc:/assets/video/logo.mp4");
+    MediaPlayer->SetOutput(videoSink);
+    MediaPlayer->Open("qrc:/assets/video/logo.mp4");
 }
 
 void LogoControlScript::Start()
@@ -40,9 +40,9 @@ Routine LogoControlScript::WaitAndClose()
     const auto isOver = [this] { return IsOver(); };
     co_await Until(isOver);
     Log::Info("播放完成");
-    m_mediaPlayer.reset();
+    MediaPlayer.reset();
     Destroy();
-    m_toMain();
+    ToMain();
 }
 
 bool LogoControlScript::IsOver() const
@@ -52,7 +52,7 @@ bool LogoControlScript::IsOver() const
     if (m_playingSince)
         return Clock::Now() - *m_playingSince >= LongestPlay;
     // Without a window nothing plays the video.
-    if (!m_mediaPlayer && !Stage::Exists())
+    if (!MediaPlayer && !Stage::Exists())
         return true;
     return Clock::Now() - m_shownSince >= LongestStart;
 }

@@ -17,7 +17,7 @@ class LogoControlScript : public vorn::View, public AppWide<LogoControlScript> {
 public:
     /// `loadMain` builds the main scene without activating it, and `toMain` activates it.
     LogoControlScript(std::function<void()> loadMain, std::function<void()> toMain)
-        : m_loadMain(std::move(loadMain)), m_toMain(std::move(toMain))
+        : m_loadMain(std::move(loadMain)), ToMain(std::move(toMain))
     {
     }
 
@@ -31,8 +31,8 @@ private:
     bool IsOver() const;
 
     std::function<void()> m_loadMain;
-    std::function<void()> m_toMain;
-    std::unique_ptr<VideoPlayer> m_mediaPlayer;
+    std::function<void()> ToMain;
+    std::unique_ptr<VideoPlayer> MediaPlayer;
     double m_shownSince = 0;
     std::optional<double> m_playingSince;
     bool m_isOver = false;

@@ -101,8 +101,8 @@ void TipManager::AskToLeaveUnsaved(std::function<void()> leave)
 
 void TipManager::AddDisConnectDestory(Overlay* overlay)
 {
-    m_disConnectDestory.removeAll(nullptr);
-    m_disConnectDestory.append(overlay);
+    DisConnectDestory.removeAll(nullptr);
+    DisConnectDestory.append(overlay);
 }
 
 void TipManager::Start()
@@ -132,7 +132,7 @@ void TipManager::OnDisconnect()
 
 void TipManager::GoToConnectionScreen()
 {
-    for (Overlay* overlay : std::exchange(m_disConnectDestory, {}))
+    for (Overlay* overlay : std::exchange(DisConnectDestory, {}))
         CloseSingle(overlay);
     UIManager::Instance().CloseAllPanel();
     UIManager::Instance().ShowOverPanel(UIPanel::BlueConnectPanel);

@@ -87,7 +87,7 @@ public:
     void AskToLeaveUnsaved(std::function<void()> leave);
     /// The overlay goes when the user, having lost the robot, chooses to connect again.
     void AddDisConnectDestory(Overlay* overlay);
-    void RemoveDisConnectDestory(Overlay* overlay) { m_disConnectDestory.removeOne(overlay); }
+    void RemoveDisConnectDestory(Overlay* overlay) { DisConnectDestory.removeOne(overlay); }
 
 signals:
     void overlayOpened(vorn::View* overlay);
@@ -125,7 +125,7 @@ private:
     QPointer<Overlay> m_tipNoContentObj;
     QPointer<Overlay> m_robotStateTipObj;
     QPointer<Overlay> m_actionTipObj;
-    QList<QPointer<Overlay>> m_disConnectDestory;
+    QList<QPointer<Overlay>> DisConnectDestory;
 };
 
 /// The usual toast: the text of a key.

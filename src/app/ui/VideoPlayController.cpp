@@ -26,7 +26,7 @@ VideoPlayController::VideoPlayController(QObject* parent)
     Listen(m_player->MetadataReady, [this] {
         SetLoading(false);
         ShowPlayLook();
-        m_sliderTimer = SliderSeconds;
+        SliderTimer = SliderSeconds;
     });
     Listen(m_player->Finished, [this] {
         m_player->Seek(0);
@@ -50,13 +50,13 @@ void VideoPlayController::PlayAndPause()
         SetHasPauseLook(true);
         SetIconAlpha(1);
         // A fade that is under way would take the pause look with it.
-        m_timer = 0;
+        Timer = 0;
     } else {
         m_player->Play();
         ShowPlayLook();
     }
     SetSliderShown(pauses);
-    m_sliderTimer = SliderSeconds;
+    SliderTimer = SliderSeconds;
 }
 
 void VideoPlayController::OnTimeSliderBeginDrag(qreal value)
@@ -66,7 +66,7 @@ void VideoPlayController::OnTimeSliderBeginDrag(qreal value)
     if (m_wasPlayingBeforeTimelineDrag)
         m_player->Pause();
     OnTimeSliderDrag(value);
-    m_sliderTimer = SliderSecondsAfterDrag;
+    SliderTimer = SliderSecondsAfterDrag;
 }
 
 void VideoPlayController::OnTimeSliderDrag(qreal value)
@@ -83,7 +83,7 @@ void VideoPlayController::OnTimeSliderEndDrag()
         m_player->Play();
     m_isDragging = false;
     m_isHoveringOverTimeline = false;
-    m_sliderTimer = SliderSecondsAfterDrag;
+    SliderTimer = SliderSecondsAfterDrag;
 }
 
 void VideoPlayController::OnTimelineBeginHover()
@@ -117,21 +117,21 @@ void VideoPlayController::Update()
 
 void VideoPlayController::FixedUpdate()
 {
-    if (m_timer > 0) {
-        m_timer -= FrameLoop::FixedStep;
-        SetIconAlpha(Fraction(m_timer, 1));
+    if (Timer > 0) {
+        Timer -= FrameLoop::FixedStep;
+        SetIconAlpha(Fraction(Timer, 1));
     }
     // The slider must not vanish from under the finger.
-    if (m_sliderTimer > 0 && !m_isDragging) {
-        m_sliderTimer -= FrameLoop::FixedStep;
-        SetSliderShown(m_sliderTimer >= FrameLoop::FixedStep);
+    if (SliderTimer > 0 && !m_isDragging) {
+        SliderTimer -= FrameLoop::FixedStep;
+        SetSliderShown(SliderTimer >= FrameLoop::FixedStep);
     }
 }
 
 void VideoPlayController::ShowPlayLook()
 {
     SetHasPauseLook(false);
-    m_timer = IconSeconds;
+    Timer = IconSeconds;
 }
 
 } // namespace vorn

@@ -53,8 +53,8 @@ private:
 
     std::unique_ptr<VideoPlayer> m_player;
     /// Seconds until the icon has faded, and until the slider hides.
-    double m_timer = 0;
-    double m_sliderTimer = 0;
+    double Timer = 0;
+    double SliderTimer = 0;
     bool m_isDragging = false;
     bool m_isHoveringOverTimeline = false;
     bool m_wasPlayingBeforeTimelineDrag = false;

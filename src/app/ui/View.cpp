@@ -24,11 +24,11 @@ void View::ApplySafeArea(const QRectF& area)
 {
     const QSizeF screen = UIManager::Instance().ScreenSize();
     QRectF anchors(0, 0, 1, 1);
-    if (m_conformX) {
+    if (ConformX) {
         anchors.setLeft(area.left() / screen.width());
         anchors.setRight(area.right() / screen.width());
     }
-    if (m_conformY) {
+    if (ConformY) {
         anchors.setTop(area.top() / screen.height());
         anchors.setBottom(area.bottom() / screen.height());
     }

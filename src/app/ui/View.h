@@ -36,8 +36,8 @@ public:
     void ApplySafeArea(const QRectF& area);
 
 protected:
-    bool m_conformX = true;
-    bool m_conformY = false;
+    bool ConformX = true;
+    bool ConformY = false;
 };
 
 /// The address of a view's template.

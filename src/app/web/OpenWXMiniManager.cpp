@@ -62,12 +62,12 @@ OpenWXMiniManager::OpenWXMiniManager()
 
 void OpenWXMiniManager::OpenWXMini(std::function<void()> onError)
 {
-    m_openWXMiniErrorAction = std::move(onError);
+    OpenWXMiniErrorAction = std::move(onError);
     Log::Info("OpenWXMini");
     const UrlInfo saved = GetSaveUrlInfo();
     if (!saved.link.isEmpty() && saved.date.msecsTo(Clock::WallTime()) <= ReuseDays * DayMs) {
         Log::Info("使用保存的数据");
-        return OpenLink(saved.link);
+        return OnOPenWX(saved.link);
     }
     Log::Info("在线获取数据");
     StartRoutine(Request(Config().TokenServer + "/op/wechat/accesstoken", {},
@@ -103,21 +103,21 @@ QString OpenWXMiniManager::InfoFileSavePath()
 
 QString OpenWXMiniManager::GetUrlSchemeByWX() const
 {
-    return Config().ApiServer + "/wxa/generatescheme?access_token=" + QUrl::toPercentEncoding(m_accessToken);
+    return Config().ApiServer + "/wxa/generatescheme?access_token=" + QUrl::toPercentEncoding(Access_token);
 }
 
 QString OpenWXMiniManager::GetUrlLinkByWX() const
 {
-    return Config().ApiServer + "/wxa/generate_urllink?access_token=" + QUrl::toPercentEncoding(m_accessToken);
+    return Config().ApiServer + "/wxa/generate_urllink?access_token=" + QUrl::toPercentEncoding(Access_token);
 }
 
 void OpenWXMiniManager::ResultAccessToken2(const NetHelper::Reply& reply)
 {
     if (!TakeAccessToken(reply))
         return;
-    Json scheme{{"access_token", m_accessToken}};
+    Json scheme{{"access_token", Access_token}};
     scheme.update(SchemeRequest());
-    const Json link{{"access_token", m_accessToken},   {"path", MiniPagePath},
+    const Json link{{"access_token", Access_token},    {"path", MiniPagePath},
                     {"query", Config().MiniPageQuery}, {"expire_type", 0},
                     {"expire_time", ExpireTime()},     {"env_version", "release"}};
     const auto logReply = [](const NetHelper::Reply& answer) { Log::Info(QString::fromUtf8(answer.value_or(""))); };
@@ -139,10 +139,10 @@ bool OpenWXMiniManager::TakeAccessToken(const NetHelper::Reply& reply)
         return false;
     }
     Log::Info("The token reply has arrived");
-    m_accessToken = AsText(Member(ParseJson(*reply).value_or(Json()), "access_token"));
-    if (m_accessToken.isEmpty())
+    Access_token = AsText(Member(ParseJson(*reply).value_or(Json()), "access_token"));
+    if (Access_token.isEmpty())
         Fail("Access_token获取失败2");
-    return !m_accessToken.isEmpty();
+    return !Access_token.isEmpty();
 }
 
 void OpenWXMiniManager::ResultAccessToken(const NetHelper::Reply& reply)
@@ -167,7 +167,7 @@ void OpenWXMiniManager::ResultScheme(const NetHelper::Reply& reply)
     } else {
         Log::Info("openlink : " + link);
         SetSaveUrlInfo(link);
-        OpenLink(link);
+        OnOPenWX(link);
     }
     Log::Info("errcode : " + code + ",errmsg : " + AsText(Member(json, "errmsg")));
 }
@@ -176,14 +176,14 @@ void OpenWXMiniManager::Fail(const char* logLine) const
 {
     Log::Info(logLine);
     // A copy, since the callback may try again.
-    if (const auto onError = m_openWXMiniErrorAction)
+    if (const auto onError = OpenWXMiniErrorAction)
         onError();
 }
 
-void OpenWXMiniManager::OpenLink(const QString& link)
+void OpenWXMiniManager::OnOPenWX(const QString& link)
 {
-    m_showInstallWXTipRoutine.Stop();
-    m_showInstallWXTipRoutine = StartRoutine(ShowInstallWXTip());
+    ShowInstallWXTipRoutine.Stop();
+    ShowInstallWXTipRoutine = StartRoutine(ShowInstallWXTip());
     App::System().OpenUrl(link);
 }
 
@@ -202,7 +202,7 @@ Routine OpenWXMiniManager::ShowInstallWXTip()
 void OpenWXMiniManager::OnLeftForeground()
 {
     Log::Info("The app left the foreground at " + SortableNow());
-    m_showInstallWXTipRoutine.Stop();
+    ShowInstallWXTipRoutine.Stop();
 }
 
 } // namespace vorn

@@ -40,14 +40,14 @@ private:
     void ResultAccessToken(const NetHelper::Reply& reply);
     void ResultScheme(const NetHelper::Reply& reply);
     void Fail(const char* logLine) const;
-    void OpenLink(const QString& link);
+    void OnOPenWX(const QString& link);
     Routine ShowInstallWXTip();
     void OnLeftForeground();
 
     /// Never logged and never stored.
-    QString m_accessToken;
-    std::function<void()> m_openWXMiniErrorAction;
-    RoutineHandle m_showInstallWXTipRoutine;
+    QString Access_token;
+    std::function<void()> OpenWXMiniErrorAction;
+    RoutineHandle ShowInstallWXTipRoutine;
 };
 
 } // namespace vorn

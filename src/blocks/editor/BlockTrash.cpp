@@ -19,16 +19,16 @@ BlockTrash::BlockTrash(VisualEditorCanvasControl& canvas, QObject* parent) : QOb
 
 bool BlockTrash::IsOver(const VisualViewBase& view, QPointF point) const
 {
-    const QPointF fromMiddle = point - m_deleteBlockRect.center();
-    return Shown() && !view.ParentBlock() && std::abs(fromMiddle.x()) < m_deleteBlockRect.width() / 2 &&
-           std::abs(fromMiddle.y()) < m_deleteBlockRect.height() / 2;
+    const QPointF fromMiddle = point - DeleteBlockRect.center();
+    return Shown() && !view.ParentBlock() && std::abs(fromMiddle.x()) < DeleteBlockRect.width() / 2 &&
+           std::abs(fromMiddle.y()) < DeleteBlockRect.height() / 2;
 }
 
 double BlockTrash::AlphaAt(QPointF point) const
 {
-    const QImage& texture = m_deleteBlockTexture2D;
-    const double x = (point.x() - m_deleteBlockRect.x()) / m_deleteBlockRect.width() * (texture.width() - 1);
-    const double y = (point.y() - m_deleteBlockRect.y()) / m_deleteBlockRect.height() * (texture.height() - 1);
+    const QImage& texture = DeleteBlockTexture2D;
+    const double x = (point.x() - DeleteBlockRect.x()) / DeleteBlockRect.width() * (texture.width() - 1);
+    const double y = (point.y() - DeleteBlockRect.y()) / DeleteBlockRect.height() * (texture.height() - 1);
     const auto alongRow = [&](int row) {
         return std::lerp(texture.pixelColor(qFloor(x), row).alphaF(), texture.pixelColor(qCeil(x), row).alphaF(),
                          x - qFloor(x));

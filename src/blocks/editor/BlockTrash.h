@@ -12,7 +12,7 @@ class BlockTrash : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("It belongs to a block screen")
     /// In the workspace's view.
-    Q_PROPERTY(QRectF deleteBlockRect MEMBER m_deleteBlockRect)
+    Q_PROPERTY(QRectF deleteBlockRect MEMBER DeleteBlockRect)
     VORN_PROPERTY(bool, shown, Shown, false)
     VORN_PROPERTY(bool, highlighted, Highlighted, false)
 
@@ -23,8 +23,8 @@ private:
     bool IsOver(const VisualViewBase& view, QPointF point) const;
     double AlphaAt(QPointF point) const;
 
-    QRectF m_deleteBlockRect;
-    QImage m_deleteBlockTexture2D{":/assets/pictures/trash-zone.svg"};
+    QRectF DeleteBlockRect;
+    QImage DeleteBlockTexture2D{":/assets/pictures/trash-zone.svg"};
     std::array<Subscription, 3> m_subscriptions;
 };
 

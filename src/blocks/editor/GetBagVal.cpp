@@ -31,7 +31,7 @@ QString ButtonOf(const Bytes& data)
 void GetBagVal::Open(BagValueRequest request)
 {
     TipManager::Instance().AddDisConnectDestory(this);
-    m_bagDataEvent = std::move(request.onChosen);
+    BagDataEvent = std::move(request.onChosen);
     m_bagData = std::move(request.current);
     m_bagData.resize(AccessoryByteCount);
 
@@ -67,8 +67,8 @@ void GetBagVal::ChooseColor(const QString& name)
 
 void GetBagVal::BtnClick(const QString& name)
 {
-    if (name == "ConfirmButton" && m_bagDataEvent)
-        m_bagDataEvent(m_bagData);
+    if (name == "ConfirmButton" && BagDataEvent)
+        BagDataEvent(m_bagData);
     if (name == "ConfirmButton" || name == "CancelButton")
         Close();
 }

@@ -36,7 +36,7 @@ private:
     On_Off_Btn* m_wingsToggle = new On_Off_Btn(this);
     On_Off_Btn* m_wingsLightToggle = new On_Off_Btn(this);
     Radio_Btns* m_lightColors_radio_btns = new Radio_Btns(this);
-    std::function<void(const Bytes&)> m_bagDataEvent;
+    std::function<void(const Bytes&)> BagDataEvent;
     Bytes m_bagData;
 };
 

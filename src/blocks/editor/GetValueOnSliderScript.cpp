@@ -7,7 +7,7 @@ namespace vorn {
 void GetValueOnSliderScript::Open(ValueRequest request)
 {
     TipManager::Instance().AddDisConnectDestory(this);
-    m_resultValue = std::move(request.onChosen);
+    ResultValue = std::move(request.onChosen);
     SetMinimum(request.range.Min);
     SetMaximum(request.range.Max);
     Slide(request.startValue);
@@ -21,8 +21,8 @@ void GetValueOnSliderScript::BtnClick(const QString& name)
         Slide(Value() + 1);
     else if (name == "SubBtn")
         Slide(Value() - 1);
-    if (name == "ConfirmButton" && m_resultValue)
-        m_resultValue(Value());
+    if (name == "ConfirmButton" && ResultValue)
+        ResultValue(Value());
     if (name == "ConfirmButton" || name == "CancelButton")
         Close();
 }

@@ -27,7 +27,7 @@ public:
     Q_INVOKABLE void BtnClick(const QString& name);
 
 private:
-    std::function<void(int)> m_resultValue;
+    std::function<void(int)> ResultValue;
 };
 
 } // namespace vorn

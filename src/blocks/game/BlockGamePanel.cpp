@@ -24,13 +24,13 @@ void BlockGamePanel::Open(const MissionModel& mission)
 {
     m_missionModel = mission;
     m_startTime = m_endTime = Clock::Now();
-    m_runningIsDone = false;
+    RunningIsDone = false;
     const auto answer = JsonHelper::FormJosn<SaveVisualEditorDatas>(mission.MissionData.toUtf8());
-    m_currentGameCreatList = answer ? InitCreatList(*answer) : BuildOrder();
-    m_gameNormalData = AnalysisStandData(m_currentGameCreatList);
+    CurrentGameCreatList = answer ? InitCreatList(*answer) : BuildOrder();
+    GameNormalData = AnalysisStandData(CurrentGameCreatList);
     SetNameKey(mission.GameKeyName);
     SetMissionCover(mission.Cover);
-    SetStepCount(static_cast<int>(m_currentGameCreatList.size()));
+    SetStepCount(static_cast<int>(CurrentGameCreatList.size()));
 }
 
 void BlockGamePanel::OnEnter()
@@ -56,7 +56,7 @@ void BlockGamePanel::OnExit()
     m_fingers->Show(std::nullopt);
     BlockScreen::OnExit();
     m_missionModel = {};
-    m_currentGameCreatList.clear();
+    CurrentGameCreatList.clear();
 }
 
 void BlockGamePanel::SetUpNavBar()
@@ -90,7 +90,7 @@ void BlockGamePanel::AudioBtnEvent()
 
 void BlockGamePanel::OpenGameDonePlane()
 {
-    if (!std::exchange(m_runningIsDone, false))
+    if (!std::exchange(RunningIsDone, false))
         return;
     MissionProgress::Pass(m_missionModel, static_cast<qint64>((m_endTime - m_startTime) * 1000), ProgramKind::Block);
     UIManager::Instance().ClosePanel();
@@ -98,7 +98,7 @@ void BlockGamePanel::OpenGameDonePlane()
 
 void BlockGamePanel::EditValue(VisualViewBase& view, Value value)
 {
-    const BuildStep* step = GetStandData(m_currentGameCreatList, GetWorkspace(), view);
+    const BuildStep* step = GetStandData(CurrentGameCreatList, GetWorkspace(), view);
     auto* joint = qobject_cast<ActionBlockChildUI*>(&view);
     const ActionBlockChildModel* wanted = step && joint ? step->Joint(joint->CurrentJoint()) : nullptr;
     if (value == Value::Bag) {
@@ -133,7 +133,7 @@ ValueRange BlockGamePanel::AllJointRange(RobotJointType joint) const
 
 void BlockGamePanel::OnCreatOneBlock(VisualViewBase& view)
 {
-    const bool isAdmitted = CheckCreatView(m_currentGameCreatList, GetWorkspace(), view);
+    const bool isAdmitted = CheckCreatView(CurrentGameCreatList, GetWorkspace(), view);
     view.touchable = isAdmitted ? VisualViewBase::Touchable::ValueButtons : VisualViewBase::Touchable::Nothing;
     if (isAdmitted) {
         m_quotas.Spend(view);
@@ -165,12 +165,11 @@ Routine BlockGamePanel::TeachingTipCheck()
     for (;;) {
         co_await Seconds(0.8);
         co_await EndOfFrame();
-        const TeachingTip::Situation situation{m_tabs->Chosen() == ControlsTab, m_runningIsDone,
-                                               m_fingers->BottomLine()};
+        const TeachingTip::Situation situation{m_tabs->Chosen() == ControlsTab, RunningIsDone, m_fingers->BottomLine()};
         if (IsRunning() || OnCreating())
             m_fingers->Show(std::nullopt);
         else
-            m_fingers->Show(TeachingTip::Choose(m_currentGameCreatList, *m_canvas, situation));
+            m_fingers->Show(TeachingTip::Choose(CurrentGameCreatList, *m_canvas, situation));
     }
 }
 

@@ -40,7 +40,7 @@ public:
     static double ActionRunningTime(std::span<const VisualActionData> poses);
 
 private:
-    enum class TipSound : std::uint8_t { Wrong = 0, RightSoFar = 1, Complete = 3 };
+    enum class TipSound : std::uint8_t { Audio102 = 0, Audio101 = 1, Audio104 = 3 };
     enum class Feedback { Silent, Told };
 
     static void SetUpNavBar();
@@ -71,20 +71,20 @@ private:
     void OnConnectionChanged(bool isConnected);
 
     MissionModel m_missionModel;
-    BuildOrder m_currentGameCreatList;
-    std::vector<VisualActionData> m_gameNormalData;
+    BuildOrder CurrentGameCreatList;
+    std::vector<VisualActionData> GameNormalData;
     CreatBlockCount m_quotas;
     /// By the app's clock, which a change of the device's time doesn't move.
     double m_startTime = 0;
     double m_endTime = 0;
     /// The last settlement found the whole answer matched.
-    bool m_runningIsDone = false;
+    bool RunningIsDone = false;
     QString m_currentAudioFileKey;
 
     TipFingers* m_fingers = new TipFingers(GetWorkspace(), this);
     RoutineHandle m_removal;
     RoutineHandle m_run;
-    RoutineHandle m_checkRunningRoutine;
+    RoutineHandle CheckRunningRoutine;
 };
 
 } // namespace vorn

@@ -31,27 +31,27 @@ double BlockGamePanel::ActionRunningTime(std::span<const VisualActionData> poses
 bool BlockGamePanel::SettleCurrentGameAndSetTipView(Feedback feedback)
 {
     Workspace& workspace = GetWorkspace();
-    if (auto* wrong = FindWrongBlock(m_currentGameCreatList, workspace, JointTolerance(m_missionModel.Index))) {
+    if (auto* wrong = FindWrongBlock(CurrentGameCreatList, workspace, JointTolerance(m_missionModel.Index))) {
         workspace.MarkWrong(*wrong);
         if (feedback == Feedback::Told)
-            Tell(TipSound::Wrong);
+            Tell(TipSound::Audio102);
         return false;
     }
     SetSettledSteps(static_cast<int>(EditorCreatList(workspace).size()));
     const bool isComplete = SettledSteps() >= StepCount();
     if (feedback == Feedback::Told && SettledSteps() > 0) {
-        Tell(isComplete ? TipSound::Complete : TipSound::RightSoFar);
+        Tell(isComplete ? TipSound::Audio104 : TipSound::Audio101);
         m_tabs->ChooseBtn(ControlsTab);
     }
     LockBlocks(workspace);
-    m_quotas = CreatBlockCount::ForNextStep(m_currentGameCreatList, workspace);
+    m_quotas = CreatBlockCount::ForNextStep(CurrentGameCreatList, workspace);
     SetCreatPlaneView();
     return isComplete;
 }
 
 void BlockGamePanel::Tell(TipSound verdict)
 {
-    Toast(verdict == TipSound::Wrong ? "Mission_Error" : "Mission_Right");
+    Toast(verdict == TipSound::Audio102 ? "Mission_Error" : "Mission_Right");
     BLEController::Instance().Send(CommandType::PlayTipSound, Bytes{static_cast<std::uint8_t>(verdict)});
 }
 
@@ -60,7 +60,7 @@ void BlockGamePanel::PlayBtnEvent()
     if (IsRunning())
         return;
     SetIsRunning(true);
-    if (!m_runningIsDone)
+    if (!RunningIsDone)
         m_endTime = Clock::Now();
     m_run = StartRoutine(RunEditorBlocks());
 }
@@ -75,11 +75,11 @@ Routine BlockGamePanel::RunEditorBlocks()
         co_await NextFrame();
         const std::optional<double> duration = co_await CheckAndSend();
         if (duration) {
-            m_checkRunningRoutine = StartRoutine(CheckActionRunningDone(*duration));
+            CheckRunningRoutine = StartRoutine(CheckActionRunningDone(*duration));
             co_return;
         }
         // An answer counts only once the robot has played it.
-        m_runningIsDone = CanComplete();
+        RunningIsDone = CanComplete();
     }
     SetIsRunning(false);
 }
@@ -89,15 +89,15 @@ Task<std::optional<double>> BlockGamePanel::CheckAndSend()
     const WaitingScope waiting;
     if (VisualViewBase* loose = FirstLooseBlock(GetWorkspace())) {
         GetWorkspace().MarkWrong(*loose);
-        Tell(TipSound::Wrong);
+        Tell(TipSound::Audio102);
         co_return std::nullopt;
     }
-    m_runningIsDone = SettleCurrentGameAndSetTipView(Feedback::Told);
+    RunningIsDone = SettleCurrentGameAndSetTipView(Feedback::Told);
     // The robot is saying its verdict.
-    co_await Seconds(m_runningIsDone ? 6 : 3);
+    co_await Seconds(RunningIsDone ? 6 : 3);
 
-    std::vector<VisualActionData> poses = m_gameNormalData;
-    if (!m_runningIsDone) {
+    std::vector<VisualActionData> poses = GameNormalData;
+    if (!RunningIsDone) {
         const auto built = WalkBlockProgram(GetWorkspace().AllBlockModles(), ClosingPose::Append);
         if (!built) {
             TipManager::Instance().ShowFailure(built.Error().outcome);
@@ -105,7 +105,7 @@ Task<std::optional<double>> BlockGamePanel::CheckAndSend()
         }
         poses = *built;
     }
-    const SoundBytes sound = m_runningIsDone ? SoundBytes::FromKey(m_missionModel.BgAudioName) : SoundBytes();
+    const SoundBytes sound = RunningIsDone ? SoundBytes::FromKey(m_missionModel.BgAudioName) : SoundBytes();
     const UploadPlan plan = UploadPlan::ForBlockProgram();
     const Bytes data = ActionData::FromPoses(poses, sound);
     const Outcome outcome = co_await ActionUploader::Instance().UploadAndPlay(plan, data);
@@ -125,20 +125,20 @@ Routine BlockGamePanel::CheckActionRunningDone(double duration)
 
 void BlockGamePanel::OnPlayDone()
 {
-    m_checkRunningRoutine.Stop();
+    CheckRunningRoutine.Stop();
     Instance_OnDanceActionPlayDone();
 }
 
 void BlockGamePanel::Instance_OnDanceActionPlayDone()
 {
     BlockScreen::OnPlayDone();
-    SetCanComplete(m_runningIsDone);
+    SetCanComplete(RunningIsDone);
 }
 
 void BlockGamePanel::OnConnectionChanged(bool isConnected)
 {
     // Progress that came after the time-out leaves a play that only the robot's report would end.
-    if (!isConnected && !m_run.IsRunning() && !m_checkRunningRoutine.IsRunning())
+    if (!isConnected && !m_run.IsRunning() && !CheckRunningRoutine.IsRunning())
         SetIsRunning(false);
 }
 

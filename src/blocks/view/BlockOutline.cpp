@@ -51,7 +51,7 @@ Corners CornersOf(BlockType kind, QSizeF size)
 
     if (metrics.Stretches()) {
         const BlockType held = kind == BlockType::ActionBlock ? BlockType::ActionBlockChild : kind;
-        const QPointF ceiling(metrics.leftSideSize, metrics.firstChildDrop);
+        const QPointF ceiling(metrics.LeftSideSize, metrics.firstChildDrop);
         const QPointF floor(ceiling.x(), size.height() - metrics.selfHeight + metrics.firstChildDrop);
         corners.push_back({{right, ceiling.y()}});
         AddDip(corners, held, ceiling, Heading::Left);

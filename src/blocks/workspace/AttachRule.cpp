@@ -27,7 +27,7 @@ int IndexAt(const VisualViewBase& block, const VisualViewBase& container, QPoint
     }
     if (behindHovered > 0)
         return behindHovered;
-    if (container.Rect().top - point.y() <= container.Metrics().topSideSize)
+    if (container.Rect().top - point.y() <= container.Metrics().TopSideSize)
         return 0;
 
     // Over the gap that it came out of, a block keeps its place: a wobble must not reorder the program.
@@ -76,7 +76,7 @@ AttachRule::Verdict AttachRule::Place(const VisualViewBase& block, VisualViewBas
 {
     if (const Refusal refusal = Check(block, container); refusal != Refusal::None)
         return {refusal};
-    const double bottomZone = container.Metrics().downSideSize;
+    const double bottomZone = container.Metrics().DownSideSize;
     if (bottomZone > 0 && point.y() - container.Rect().bottom <= bottomZone) {
         VisualViewBase* outer = container.ParentBlock();
         return outer ? Place(block, *outer, point) : Verdict{Refusal::BehindLooseLoop};

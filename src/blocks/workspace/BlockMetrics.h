@@ -13,14 +13,14 @@ struct BlockMetrics {
     double tabDepth = 14;
 
     // For containers: where the first child goes, counted from the top left corner.
-    double leftSideSize = 0;
+    double LeftSideSize = 0;
     double firstChildDrop = 0;
     /// The height without any child; 0 where the block doesn't stretch.
     double selfHeight = 0;
     /// A drop this close to the top edge goes first.
-    double topSideSize = 0;
+    double TopSideSize = 0;
     /// A drop this close to the bottom edge goes behind the block instead of into it.
-    double downSideSize = 0;
+    double DownSideSize = 0;
 
     constexpr bool Stretches() const { return selfHeight > 0; }
     /// The bar that carries the labels.
@@ -33,22 +33,22 @@ constexpr BlockMetrics MetricsOf(BlockType kind)
     constexpr double SequenceWidth = 540;
     switch (kind) {
     case BlockType::StartBlock:
-        return {.width = 420, .height = 100, .firstChildDrop = 86, .topSideSize = 100};
+        return {.width = 420, .height = 100, .firstChildDrop = 86, .TopSideSize = 100};
     case BlockType::ActionBlock:
         return {.width = SequenceWidth,
                 .height = 174,
-                .leftSideSize = 17,
+                .LeftSideSize = 17,
                 .firstChildDrop = 64,
                 .selfHeight = 109,
-                .topSideSize = 72};
+                .TopSideSize = 72};
     case BlockType::LoopBlock:
         return {.width = SequenceWidth,
                 .height = 174,
-                .leftSideSize = 17,
+                .LeftSideSize = 17,
                 .firstChildDrop = 65,
                 .selfHeight = 114,
-                .topSideSize = 79,
-                .downSideSize = 54};
+                .TopSideSize = 79,
+                .DownSideSize = 54};
     case BlockType::ActionBlockChild:
         return {.width = 440, .height = 85, .tabDepth = 13};
     default:

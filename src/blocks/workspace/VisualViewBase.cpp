@@ -44,7 +44,7 @@ void VisualViewBase::Measure()
 
 void VisualViewBase::PlaceChildren()
 {
-    const double left = Rect().left + Metrics().leftSideSize;
+    const double left = Rect().left + Metrics().LeftSideSize;
     double top = Rect().top - Metrics().firstChildDrop;
     for (VisualViewBase* child : m_childBlocks) {
         const QSizeF size = child->Size();

@@ -13,7 +13,7 @@ QPointF SeamBefore(const VisualViewBase& container, int index)
 {
     if (index == 0) {
         const BlockMetrics metrics = container.Metrics();
-        return {container.Rect().left + metrics.leftSideSize, container.Rect().top - metrics.firstChildDrop};
+        return {container.Rect().left + metrics.LeftSideSize, container.Rect().top - metrics.firstChildDrop};
     }
     const VisualViewBase& previous = *container.ChildBlocks()[index - 1];
     return {previous.Rect().left, previous.Rect().bottom + previous.Metrics().tabDepth};

@@ -39,7 +39,7 @@ void ManualPanel::OnEnter()
     SetHasStarted(false);
     SetShowsStart(true);
     SetCurrentAudioFileKey({});
-    m_currentData = {};
+    CurrentData = {};
     ClearShowRect();
     m_isChanged = false;
     AppendEmptySlots();
@@ -147,7 +147,7 @@ void ManualPanel::StartBtnClick()
     SetShowsStart(false);
     SetShowsGuide(false);
     SetHasStarted(true);
-    m_currentJointStates.fill(true);
+    CurrentJointStates.fill(true);
     JointSetLockBtnClick();
 }
 
@@ -155,7 +155,7 @@ void ManualPanel::JointSetLockBtnClick()
 {
     UIManager::Instance().ShowOverPanel(UIPanel::JointLockPanel);
     if (auto* locks = UIManager::Instance().GetPanel<JointLockPanel>())
-        locks->Init([this] { JointStateChange(); }, m_currentJointStates);
+        locks->Init([this] { JointStateChange(); }, CurrentJointStates);
 }
 
 void ManualPanel::JointStateChange()
@@ -163,7 +163,7 @@ void ManualPanel::JointStateChange()
     m_lockMaskSend.Stop();
     m_lockMaskSend = After(0.5, [this] {
         Bytes mask;
-        for (const bool isReleased : m_currentJointStates)
+        for (const bool isReleased : CurrentJointStates)
             mask.push_back(!isReleased);
         BLEController::Instance().Send(CommandType::JointLockControl, mask);
     });
@@ -233,7 +233,7 @@ Routine ManualPanel::RunningManualAction_New()
     std::vector<VisualActionData> poses;
     for (const Slot* slot : FilledSlots())
         poses.push_back({*slot->MData()});
-    const UploadPlan plan = UploadPlan::ForManualProgram(ManualTempPath);
+    const UploadPlan plan = UploadPlan::ForManualProgram(RunningManualActionTempPath);
     co_await Play(plan, poses, SoundBytes::FromKey(CurrentAudioFileKey()));
 }
 

@@ -51,7 +51,7 @@ private:
     Routine GetMDataAndShow(QString path);
     Routine ManualReturnSendCommand();
 
-    JointStates m_currentJointStates{};
+    JointStates CurrentJointStates{};
     RoutineHandle m_lockMaskSend;
     bool m_isChanged = false;
 };

@@ -11,9 +11,9 @@ constexpr QSize ThumbnailSize(128, 128);
 
 void OneManualActionRectScript::AddClickListener(Handler mainClick, Handler canClearClick, Handler clearClick)
 {
-    m_mainClick = std::move(mainClick);
-    m_canClearClick = std::move(canClearClick);
-    m_clearClick = std::move(clearClick);
+    MainClick = std::move(mainClick);
+    CanClearClick = std::move(canClearClick);
+    ClearClick = std::move(clearClick);
 }
 
 void OneManualActionRectScript::SetJointValueData(const QByteArray& png, const Pose& values)
@@ -57,14 +57,14 @@ void OneManualActionRectScript::MClick()
         s_lastCanClearManual->SetNormal();
 
     if (!IsHaveData()) {
-        m_mainClick(*this);
+        MainClick(*this);
     } else if (wasSelected) {
         ClearData();
-        m_clearClick(*this);
+        ClearClick(*this);
     } else {
         s_lastCanClearManual = this;
         SetCanDelete(true);
-        m_canClearClick(*this);
+        CanClearClick(*this);
     }
 }
 

@@ -62,9 +62,9 @@ private:
     std::optional<Pose> m_data;
     /// Kept encoded, so that saving and loading convert nothing and only the slots in view hold pixels.
     QByteArray m_png;
-    Handler m_mainClick;
-    Handler m_canClearClick;
-    Handler m_clearClick;
+    Handler MainClick;
+    Handler CanClearClick;
+    Handler ClearClick;
 };
 
 } // namespace vorn

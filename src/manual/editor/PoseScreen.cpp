@@ -48,7 +48,7 @@ Routine PoseScreen::EnterMode(ModeRequest request)
 {
     const QScopedValueRollback entering(m_isInEditorBegin, true);
     request.poseLogPrefix = "人初始位置";
-    m_normalData = co_await EnterRobotMode(request);
+    NormalData = co_await EnterRobotMode(request);
 }
 
 PoseScreen::Slot& PoseScreen::AppendSlot()
@@ -63,13 +63,13 @@ PoseScreen::Slot& PoseScreen::AppendSlot()
 
 void PoseScreen::Record(Slot& slot)
 {
-    slot.SetJointValueData({}, m_currentData);
+    slot.SetJointValueData({}, CurrentData);
     emit snapshotWanted(slot.Index());
 }
 
 void PoseScreen::ShowPose(const Pose& pose)
 {
-    m_currentData = pose;
+    CurrentData = pose;
     Model()->SetModelJointsAngle(pose);
 }
 
@@ -89,10 +89,10 @@ void PoseScreen::RobotUpJointData(const BLECommand& reply)
     if (!IsActive())
         return;
     Log::Info(JoinDecimal(reply.Data));
-    Pose pose = m_currentData;
+    Pose pose = CurrentData;
     QStringList values;
-    for (std::size_t slot = 0; slot < std::min({reply.Data.size(), m_normalData.size(), pose.size()}); ++slot) {
-        pose[slot] = reply.Data[slot] - m_normalData[slot];
+    for (std::size_t slot = 0; slot < std::min({reply.Data.size(), NormalData.size(), pose.size()}); ++slot) {
+        pose[slot] = reply.Data[slot] - NormalData[slot];
         values << QString::number(pose[slot]);
     }
     Log::Info(values.join(','));

@@ -60,8 +60,8 @@ protected:
     Routine Play(UploadPlan plan, std::vector<VisualActionData> poses, SoundBytes sound);
 
     /// The robot's reference pose, and the offsets from it that were last read back or selected.
-    Bytes m_normalData = Bytes(JointSlotCount);
-    Pose m_currentData{};
+    Bytes NormalData = Bytes(JointSlotCount);
+    Pose CurrentData{};
 
 private:
     void RobotUpJointData(const BLECommand& reply);

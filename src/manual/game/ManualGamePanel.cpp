@@ -18,7 +18,7 @@ constexpr int SlotsPerPage = 16;
 constexpr int MoveSpeed = 40;
 constexpr int HoldDelay = 10;
 
-enum TipSound : std::uint8_t { WrongPose, RightPose, LastPose, PlayedThrough };
+enum TipSound : std::uint8_t { Audio102, Audio101, Audio103, Audio104 };
 
 void Send(CommandType type, Bytes data = {})
 {
@@ -38,12 +38,12 @@ QString Joined(std::span<const int> values)
 void ManualGamePanel::Open(const MissionModel& mission)
 {
     m_missionModel = mission;
-    m_gameNormalData = MissionPoses::OfManualMission(mission);
+    GameNormalData = MissionPoses::OfManualMission(mission);
     m_startTime = Clock::Now();
-    m_currentData = {};
+    CurrentData = {};
     SetMissionKey(mission.GameKeyName);
     SetCover(mission.Cover);
-    SetPoseCount(static_cast<int>(m_gameNormalData.size()));
+    SetPoseCount(static_cast<int>(GameNormalData.size()));
     SetDoneCount(0);
     SetCanPlay(true);
     ShowButtonsOf(Phase::Ready);
@@ -95,16 +95,16 @@ void ManualGamePanel::ActionRectClick(Slot& slot)
 {
     if (IsBusy() || ShowsStart() || !slot.OnTip())
         return;
-    Log::Warning("关卡数据：" + Joined(m_gameNormalData[slot.Index()]));
-    Log::Warning("实际数据：" + Joined(m_currentData));
+    Log::Warning("关卡数据：" + Joined(GameNormalData[slot.Index()]));
+    Log::Warning("实际数据：" + Joined(CurrentData));
     const Pose target = TargetPose(slot.Index());
-    const Bytes flags = PoseCheck::RightJoints(m_currentData, target);
+    const Bytes flags = PoseCheck::RightJoints(CurrentData, target);
     if (std::ranges::count(flags, 0) == 0) {
-        AcceptPose(slot);
+        CutPicAndShow(slot);
         return;
     }
     Toast("Mission_Error");
-    Send(CommandType::PlayTipSound, {WrongPose});
+    Send(CommandType::PlayTipSound, {Audio102});
     Log::Warning("报错信息：" + JoinDecimal(flags));
     Model()->SetErrorMaterialJoint(flags);
     StartRoutine(SetJointsLock(flags, target));
@@ -132,7 +132,7 @@ void ManualGamePanel::ActionProgress(int percent)
     if (percent == 100) {
         Log::Info("执行结束");
         emit slotsRewound();
-        Send(CommandType::PlayTipSound, {PlayedThrough});
+        Send(CommandType::PlayTipSound, {Audio104});
     }
 }
 
@@ -194,7 +194,7 @@ Pose ManualGamePanel::TargetPose(int index) const
 {
     Pose pose{};
     if (index >= 0)
-        std::ranges::copy(m_gameNormalData[index], pose.begin());
+        std::ranges::copy(GameNormalData[index], pose.begin());
     return pose;
 }
 
@@ -225,7 +225,7 @@ void ManualGamePanel::DeselectSlots()
         slot->SetNormal();
 }
 
-void ManualGamePanel::AcceptPose(Slot& slot)
+void ManualGamePanel::CutPicAndShow(Slot& slot)
 {
     Record(slot);
     const bool isAllDone = ShowTipAndSetRobotNormalPos();
@@ -233,12 +233,12 @@ void ManualGamePanel::AcceptPose(Slot& slot)
     Toast("Mission_Right");
     if (isAllDone)
         StartRoutine(WaitAndShowPlayBtn());
-    Send(CommandType::PlayTipSound, {isAllDone ? LastPose : RightPose});
+    Send(CommandType::PlayTipSound, {isAllDone ? Audio103 : Audio101});
 }
 
 void ManualGamePanel::MoveRobotTo(const Pose& pose) const
 {
-    Bytes payload = m_normalData;
+    Bytes payload = NormalData;
     payload.resize(JointSlotCount);
     std::ranges::transform(payload, pose, payload.begin(), std::plus());
     payload.push_back(MoveSpeed);
@@ -267,7 +267,7 @@ Routine ManualGamePanel::SetRobotToNormalState(int index)
 {
     const Pose start = TargetPose(index - 1);
     const std::vector<int> startValues(start.begin(), start.end());
-    const std::vector<int> target = m_gameNormalData[index];
+    const std::vector<int> target = GameNormalData[index];
     const WaitingScope waiting;
     co_await Seconds(1);
     StartRoutine(Model()->RobotOnceAnim(startValues, target, MoveSpeed, HoldDelay));

@@ -48,7 +48,7 @@ private:
     bool ShowTipAndSetRobotNormalPos();
     void SyncBtnClick();
     void DeselectSlots();
-    void AcceptPose(Slot& slot);
+    void CutPicAndShow(Slot& slot);
     void MoveRobotTo(const Pose& pose) const;
     void OpenGameDonePlane();
 
@@ -59,7 +59,7 @@ private:
     Routine RunningManualAction();
 
     MissionModel m_missionModel;
-    MissionPoses::Poses m_gameNormalData;
+    MissionPoses::Poses GameNormalData;
     double m_startTime = 0;
     double m_endTime = 0;
 };

@@ -27,7 +27,7 @@ bool MissionDetialPanel::SetManualMissionData(const MissionModel& mission)
 
 bool MissionDetialPanel::SetBlockMissionData(const MissionModel& mission)
 {
-    return Load(mission, MissionPoses::OfBlockMission(mission));
+    return Load(mission, MissionPoses::BlockMissionDataToList(mission));
 }
 
 bool MissionDetialPanel::Load(const MissionModel& mission, MissionPoses::Poses poses)
@@ -72,7 +72,7 @@ void MissionDetialPanel::BtnClick(const QString& name)
     } else if (name == "LoopPlayBtn") {
         StartLoop();
     } else if (name == "OncePlayBtn") {
-        m_robotAnimRoutine.Stop();
+        RobotAnimRoutine.Stop();
         SetLooping(false);
     } else if (name == "StartBtn") {
         OpenGame();
@@ -99,7 +99,7 @@ void MissionDetialPanel::StartLoop()
     Log::Info("重复播放视频");
     StopAllRoutines();
     Model()->ResetRobotNormalState();
-    m_robotAnimRoutine = StartRoutine(RobotAnimLoopPlay());
+    RobotAnimRoutine = StartRoutine(RobotAnimLoopPlay());
     SetLooping(true);
 }
 

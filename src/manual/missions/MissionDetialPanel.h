@@ -45,7 +45,7 @@ private:
     MissionModel m_missionModel;
     MissionPoses::Poses m_showModelDatas;
     int m_currentIndex = 0;
-    RoutineHandle m_robotAnimRoutine;
+    RoutineHandle RobotAnimRoutine;
     /// Apart from the loop, so that a move which has begun runs to its end.
     RoutineHandle m_move;
 };

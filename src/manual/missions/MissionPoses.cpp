@@ -30,7 +30,7 @@ Poses OfManualMission(const MissionModel& mission)
     return poses.empty() ? Unreadable(mission, "it has no pose") : poses;
 }
 
-Poses OfBlockMission(const MissionModel& mission)
+Poses BlockMissionDataToList(const MissionModel& mission)
 {
     const auto answer = JsonHelper::FormJosn<SaveVisualEditorDatas>(mission.MissionData.toUtf8());
     if (!answer)

@@ -9,6 +9,6 @@ namespace vorn::MissionPoses {
 using Poses = std::vector<std::vector<int>>;
 
 Poses OfManualMission(const MissionModel& mission);
-Poses OfBlockMission(const MissionModel& mission);
+Poses BlockMissionDataToList(const MissionModel& mission);
 
 } // namespace vorn::MissionPoses

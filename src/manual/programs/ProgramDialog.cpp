@@ -18,7 +18,7 @@ void ProgramDialog::HeadBtnClick(const QString& name)
     if (name == "OkBtn") {
         Confirm();
     } else if (name == "QuitBtn") {
-        if (const auto call = m_cancelCall)
+        if (const auto call = CancelCall)
             call();
         UIManager::Instance().CloseAndResumePanel();
     }
@@ -30,7 +30,7 @@ void ProgramDialog::InitDialog(const QString& title, const QString& confirmText,
     SetTitle(title.isEmpty() ? LanguageDataManager::GetUIValue("TEXT_Rename_Title") : title);
     if (!confirmText.isEmpty())
         SetConfirmText(confirmText);
-    m_cancelCall = std::move(cancelCall);
+    CancelCall = std::move(cancelCall);
 }
 
 } // namespace vorn

@@ -29,7 +29,7 @@ protected:
     virtual void Confirm() = 0;
 
 private:
-    std::function<void()> m_cancelCall;
+    std::function<void()> CancelCall;
 };
 
 } // namespace vorn

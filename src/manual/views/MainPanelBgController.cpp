@@ -22,41 +22,41 @@ MainPanelBgController::MainPanelBgController(View* home) : View(home)
 
 void MainPanelBgController::OnDrag(qreal dx, qreal dy)
 {
-    if (!m_canDrag)
+    if (!CanDrag)
         return;
     const bool isVertical = std::abs(dy) > std::abs(dx);
     const qreal step = isVertical ? dy * -0.2 : dx * 0.4;
     const QPointF axis = isVertical ? QPointF(0, 1) : QPointF(1, 0);
     const ValueRange range = isVertical ? RotateVRang : RotateHRang;
-    qreal& sum = isVertical ? m_rotateVSum : m_rotateHSum;
+    qreal& sum = isVertical ? RotateVSum : RotateHSum;
 
     m_springBack.Stop();
     if (sum + step >= range.Min && sum + step <= range.Max) {
         sum += step;
-        m_lastStandRotate += axis * step;
-        SetTurn(m_lastStandRotate);
+        LastStandRotate += axis * step;
+        SetTurn(LastStandRotate);
     } else {
-        SetTurn(m_lastStandRotate + axis * std::clamp(step, -MaxOvershoot, MaxOvershoot));
+        SetTurn(LastStandRotate + axis * std::clamp(step, -MaxOvershoot, MaxOvershoot));
         m_springBack = StartRoutine(RotateCameraToNormal());
     }
 }
 
 void MainPanelBgController::OnEnable()
 {
-    m_rotateVSum = 0;
-    SetTurn(m_lastStandRotate);
+    RotateVSum = 0;
+    SetTurn(LastStandRotate);
 }
 
 Routine MainPanelBgController::RotateCameraToNormal()
 {
     const double startTime = Clock::Now();
-    m_canDrag = false;
+    CanDrag = false;
     for (double share = 0; share < 1;) {
         co_await NextFrame();
         share = std::min(1.0, (Clock::Now() - startTime) / SpringBackSeconds);
-        SetTurn(m_lastStandRotate + (Turn() - m_lastStandRotate) * (1 - share));
+        SetTurn(LastStandRotate + (Turn() - LastStandRotate) * (1 - share));
     }
-    m_canDrag = true;
+    CanDrag = true;
 }
 
 } // namespace vorn

@@ -20,8 +20,8 @@ public:
     /// Is active, and moves, only while `home` is the screen in use.
     explicit MainPanelBgController(View* home);
 
-    Q_INVOKABLE void OnBeginDrag() { m_canDrag = true; }
-    Q_INVOKABLE void OnEndDrag() { m_canDrag = false; }
+    Q_INVOKABLE void OnBeginDrag() { CanDrag = true; }
+    Q_INVOKABLE void OnEndDrag() { CanDrag = false; }
     /// In units of the canvas, y upward.
     Q_INVOKABLE void OnDrag(qreal dx, qreal dy);
 
@@ -32,11 +32,11 @@ private:
     Routine RotateCameraToNormal();
 
     MainModeAniController* m_animator = new MainModeAniController(this);
-    bool m_canDrag = false;
-    qreal m_rotateHSum = 0;
-    qreal m_rotateVSum = 0;
+    bool CanDrag = false;
+    qreal RotateHSum = 0;
+    qreal RotateVSum = 0;
     /// Where the robot stands when it is not springing back from a limit.
-    QPointF m_lastStandRotate;
+    QPointF LastStandRotate;
     RoutineHandle m_springBack;
 };
 
