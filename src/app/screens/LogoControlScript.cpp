@@ -15,16 +15,16 @@ constexpr double LongestPlay = 4;
 
 void LogoControlScript::PlayOn(QObject* videoSink)
 {
-    MediaPlayer = App::Devices().makeVideoPlayer();
+    m_MediaPlayer = App::Devices().makeVideoPlayer();
     // It plays as soon as it is ready.
-    Listen(MediaPlayer->MetadataReady, [this] { m_playingSince = Clock::Now(); });
-    Listen(MediaPlayer->Finished, [this] { m_isOver = true; });
-    Listen(MediaPlayer->Failed, [this](VideoError) {
+    Listen(m_MediaPlayer->MetadataReady, [this] { m_playingSince = Clock::Now(); });
+    Listen(m_MediaPlayer->Finished, [this] { m_isOver = true; });
+    Listen(m_MediaPlayer->Failed, [this](VideoError) {
         Log::Warning("The logo video can't be played");
         m_isOver = true;
     });
-    MediaPlayer->SetOutput(videoSink);
-    MediaPlayer->Open("qrc:/assets/video/logo.mp4");
+    m_MediaPlayer->SetOutput(videoSink);
+    m_MediaPlayer->Open("qrc:/assets/video/logo.mp4");
 }
 
 void LogoControlScript::Start()
@@ -40,7 +40,7 @@ Routine LogoControlScript::WaitAndClose()
     const auto isOver = [this] { return IsOver(); };
     co_await Until(isOver);
     Log::Info("播放完成");
-    MediaPlayer.reset();
+    m_MediaPlayer.reset();
     Destroy();
     ToMain();
 }
@@ -52,7 +52,7 @@ bool LogoControlScript::IsOver() const
     if (m_playingSince)
         return Clock::Now() - *m_playingSince >= LongestPlay;
     // Without a window nothing plays the video.
-    if (!MediaPlayer && !Stage::Exists())
+    if (!m_MediaPlayer && !Stage::Exists())
         return true;
     return Clock::Now() - m_shownSince >= LongestStart;
 }

@@ -32,7 +32,7 @@ private:
 
     std::function<void()> m_loadMain;
     std::function<void()> ToMain;
-    std::unique_ptr<VideoPlayer> MediaPlayer;
+    std::unique_ptr<VideoPlayer> m_MediaPlayer;
     double m_shownSince = 0;
     std::optional<double> m_playingSince;
     bool m_isOver = false;
