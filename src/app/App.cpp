@@ -14,7 +14,7 @@ App::App(FrameLoop& loop, Platform platform, AppConfig config, std::function<voi
       m_config(std::move(config)),
       m_registerFeatures(std::move(registerFeatures)),
       m_debugLog(m_config.Log, m_platform.system->DataDirectory(), *m_platform.http),
-      m_logo(new LogoControlScript([this] { LoadMainScene(); }))
+      m_logo(new LogoControlScript([this] { LoadMainScene(); }, [this] { ActivateMainScene(); }))
 {
     FreedMemory::LimitHeaps();
     CrashReportInit::Init();
@@ -32,7 +32,7 @@ App::~App()
 Stage& App::OpenWindow()
 {
     m_stage = std::make_unique<Stage>();
-    if (m_mainScene)
+    if (IsOnMainScene())
         m_stage->ShowMainScene();
     else
         m_stage->Show(m_logo);
@@ -41,8 +41,15 @@ Stage& App::OpenWindow()
 
 void App::LoadMainScene()
 {
+    m_mainSceneHeld = m_loop.HoldNewcomers();
     m_mainScene = std::make_unique<MainScene>();
     m_registerFeatures();
+}
+
+void App::ActivateMainScene()
+{
+    m_mainSceneHeld.Reset();
+    m_isOnMainScene = true;
     if (m_stage)
         m_stage->ShowMainScene();
 }

@@ -24,9 +24,12 @@ public:
 
     /// Without a window the app runs all the same, unseen.
     Stage& OpenWindow();
+    /// Once the logo is over.
+    bool IsOnMainScene() const { return m_isOnMainScene; }
 
 private:
     void LoadMainScene();
+    void ActivateMainScene();
 
     FrameLoop& m_loop;
     Platform m_platform;
@@ -35,6 +38,8 @@ private:
     DebugLog m_debugLog;
     QPointer<LogoControlScript> m_logo;
     std::unique_ptr<MainScene> m_mainScene;
+    Subscription m_mainSceneHeld;
+    bool m_isOnMainScene = false;
     std::unique_ptr<Stage> m_stage;
 };
 

@@ -15,7 +15,9 @@ auto& EntriesOf(auto& index, ProgramKind kind)
 } // namespace
 
 FileDicConfig::FileDicConfig(const QString& dataDirectory)
-    : m_dataDirectory(dataDirectory), _fileDicConfigPath(dataDirectory + "/FileDicConfig.txt")
+    : _fileDicConfigPath(dataDirectory + "/FileDicConfig.txt"),
+      _blockFileDir(dataDirectory + "/block"),
+      _manualFileDir(dataDirectory + "/manual")
 {
     std::optional<FileDic> stored = FileDic();
     if (FileHelper::isExists(_fileDicConfigPath))
@@ -129,7 +131,7 @@ bool FileDicConfig::SaveFileDicConfig() const
 
 QString FileDicConfig::Directory(ProgramKind kind) const
 {
-    return m_dataDirectory + (kind == ProgramKind::Block ? "/block" : "/manual");
+    return kind == ProgramKind::Block ? _blockFileDir : _manualFileDir;
 }
 
 void FileDicConfig::Rebuild(ProgramKind kind)

@@ -71,8 +71,9 @@ private:
     void Rebuild(ProgramKind kind);
     bool Commit(const FileDic& changed);
 
-    QString m_dataDirectory;
     QString _fileDicConfigPath;
+    QString _blockFileDir;
+    QString _manualFileDir;
     FileDic _fileDic;
 };
 

@@ -35,7 +35,7 @@ signals:
     void aboutToBeDeleted();
 
 protected:
-    /// On the first frame that finds the object active.
+    /// On the first frame that finds the object active, and not held back (`FrameLoop::HoldNewcomers`).
     virtual void Start() {}
     virtual void Update() {}
     /// Every `FrameLoop::FixedStep` seconds.
@@ -64,6 +64,7 @@ private:
     bool m_on = true;
     bool m_active = true;
     bool m_started = false;
+    bool m_isHeld = false;
     bool m_destroyed = false;
     std::vector<Subscription> m_subscriptions;
     RoutineOwner m_routines;

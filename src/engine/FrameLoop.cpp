@@ -47,6 +47,18 @@ void FrameLoop::RunInRealTime()
     m_timer.start(static_cast<int>(FrameLength * 1000));
 }
 
+Subscription FrameLoop::HoldNewcomers()
+{
+    m_isHolding = true;
+    return Subscription([this] {
+        m_isHolding = false;
+        for (Behaviour* behaviour : m_behaviours) {
+            if (behaviour)
+                behaviour->m_isHeld = false;
+        }
+    });
+}
+
 void FrameLoop::StopAllRoutines()
 {
     for (std::size_t i = 0; i < m_fibers.size(); ++i)
@@ -55,6 +67,7 @@ void FrameLoop::StopAllRoutines()
 
 void FrameLoop::Add(Behaviour* behaviour)
 {
+    behaviour->m_isHeld = m_isHolding;
     m_behaviours.emplace_back(behaviour);
 }
 
@@ -62,7 +75,7 @@ void FrameLoop::StartNewcomers()
 {
     for (std::size_t i = 0; i < m_behaviours.size(); ++i) {
         Behaviour* behaviour = m_behaviours[i];
-        if (behaviour && behaviour->m_active && !std::exchange(behaviour->m_started, true))
+        if (behaviour && behaviour->m_active && !behaviour->m_isHeld && !std::exchange(behaviour->m_started, true))
             behaviour->Start();
     }
 }

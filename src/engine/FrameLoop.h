@@ -2,6 +2,7 @@
 
 #include "engine/AppWide.h"
 #include "engine/Clock.h"
+#include "engine/Event.h"
 #include "engine/Fiber.h"
 
 #include <QElapsedTimer>
@@ -27,6 +28,10 @@ public:
     /// From now on Qt's event loop steps the frames, by the system's clock.
     void RunInRealTime();
 
+    /// The behaviours made from now until the result is reset have their first frame only after that, as a scene that
+    /// is loaded ahead of its activation.
+    Subscription HoldNewcomers();
+
     qint64 FrameCount() const { return m_frameCount; }
     /// Ends every routine, so that none outlives the objects that it uses.
     void StopAllRoutines();
@@ -45,6 +50,7 @@ private:
 
     Clock m_clock;
     qint64 m_frameCount = 0;
+    bool m_isHolding = false;
     double m_untickedTime = 0;
     std::vector<QPointer<Behaviour>> m_behaviours;
     std::vector<std::weak_ptr<Fiber>> m_fibers;

@@ -159,10 +159,16 @@ private:
     int m_depth = 0;
 };
 
+// The closing record: back to the robot pose, at the default pace.
+void AddEndInitDataPice(std::vector<VisualActionData>& poses)
+{
+    poses.push_back({RobotPosJoints});
+}
+
 void AddCommandData(const Step& step, std::vector<VisualActionData>& poses, const ActionObserver& onAction)
 {
     if (step.body.empty()) {
-        Pose pose = step.startsFromRest || poses.empty() ? Pose{} : poses.back().JointsData;
+        Pose pose = step.startsFromRest || poses.empty() ? RobotPosJoints : poses.back().JointsData;
         for (const auto& [slot, value] : step.changedSlots)
             pose[slot] = value;
         poses.push_back({pose, step.speed, step.delay});
@@ -189,7 +195,7 @@ Result<std::vector<VisualActionData>, BuildError> WalkBlockProgram(const SaveVis
         if (const Step* root = compiler.Compile(0))
             AddCommandData(*root, poses, onAction);
         if (closing == ClosingPose::Append)
-            poses.emplace_back();
+            AddEndInitDataPice(poses);
         return poses;
     } catch (const BuildError& error) {
         return error;

@@ -25,6 +25,9 @@ inline constexpr int AccessoryByteCount = 6;
 /// One signed value per slot.
 using Pose = std::array<int, JointSlotCount>;
 
+/// The robot pose: every value is an offset from it.
+inline constexpr Pose RobotPosJoints{};
+
 /// The member's name, which is also the text key of the joint's name.
 inline QString JointKey(RobotJointType joint)
 {

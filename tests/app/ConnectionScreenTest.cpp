@@ -34,7 +34,7 @@ void PrintTo(const Case& row, std::ostream* out)
 
 class ConnectionScreen : public Shell, public testing::WithParamInterface<Case> {
 public:
-    static BlueConnectPanel& Panel() { return UIManager::Instance().GetPanel<BlueConnectPanel>(); }
+    static BlueConnectPanel& Panel() { return *UIManager::Instance().GetPanel<BlueConnectPanel>(); }
     static QList<BluetoothItem*> Rows() { return Panel().findChild<ObjectList*>()->Rows<BluetoothItem>(); }
     static void Report(const QString& address, const QString& name)
     {

@@ -1,4 +1,7 @@
 #include "Shell.h"
+#include "app/PersistentManager.h"
+#include "app/screens/MainPanel.h"
+#include "app/screens/PermissionListPanel.h"
 #include "app/ui/ObjectList.h"
 #include "app/ui/On_Off_Btn.h"
 #include "app/ui/Radio_Btns.h"
@@ -35,6 +38,21 @@ TEST_F(Shell, EveryPanelHasAClassAndATemplate)
     }
 }
 
+TEST_F(Shell, AnotherClassUnderAPanelsIdentifierIsNotTakenForIt)
+{
+    Quit();
+    registerMore = [] {
+        UIManager::Instance().Register(UIPanel::MainPanel, [](QObject* parent) { return new BasePanel(parent); });
+    };
+    Launch(Window::None);
+    auto* consent = qobject_cast<PermissionListPanel*>(TipManager::Instance().ShowPermissionListPanel());
+    ASSERT_TRUE(consent);
+    consent->OnAgreeBtnClick();
+    EXPECT_TRUE(PersistentManager::Instance().AppSetting.AgreePolicy);
+    EXPECT_FALSE(UIManager::Instance().GetPanel<MainPanel>());
+    EXPECT_EQ(log.Count("BasePanel stands in for MainPanel"), 2);
+}
+
 TEST_F(Shell, PanelsAreExitedOrPausedAndHomeIsNeverClosed)
 {
     UIManager& panels = UIManager::Instance();
@@ -44,10 +62,10 @@ TEST_F(Shell, PanelsAreExitedOrPausedAndHomeIsNeverClosed)
     const BasePanel& settings = *panels.GetTopPanel();
     for (const QString button : {"OkBtn", "QuitBtn", "BackBtn"}) {
         bool hasRun = false;
-        panels.GetPanel<TipPanel>().Init("title", "content", [&] { hasRun = true; });
+        panels.GetPanel<TipPanel>()->Init("title", "content", [&] { hasRun = true; });
         panels.ShowOverPanel(UIPanel::TipPanel);
         EXPECT_TRUE(settings.IsActive() && !settings.Interactable());
-        panels.GetPanel<TipPanel>().BtnClick(button);
+        panels.GetPanel<TipPanel>()->BtnClick(button);
         EXPECT_EQ(hasRun, button == "OkBtn");
         EXPECT_TRUE(settings.Interactable() && panels.GetTopPanel() == &settings);
     }

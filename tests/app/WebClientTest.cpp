@@ -178,7 +178,7 @@ TEST_F(Shell, TheShopLinkIsReusedForTwentyNineDays)
     Restart();
     const auto fetchesAfter = [&](qint64 seconds) {
         Clock::Instance().SetWallTime(Clock::WallTime().addSecs(seconds));
-        UIManager::Instance().GetPanel<MainPanel>().BtnClick("WeChatBtn");
+        UIManager::Instance().GetPanel<MainPanel>()->BtnClick("WeChatBtn");
         Advance(0.2);
         system->FocusChanged.Raise(false);
         return service.Requests(SchemePath).size();

@@ -48,7 +48,7 @@ void Visit(AppRig& app, const std::function<void()>& show)
 template <class Game>
 void OpenFirstMission(UIPanel game, ProgramKind kind)
 {
-    UIManager::Instance().GetPanel<Game>().Open(MissionCatalogue::Missions(kind).front());
+    UIManager::Instance().GetPanel<Game>()->Open(MissionCatalogue::Missions(kind).front());
     UIManager::Instance().ShowPanel(game);
 }
 
@@ -59,10 +59,10 @@ void Film(AppRig& app)
     app.Advance(3);
     TipManager::Instance().NavBar().BtnClick("CameraBtn");
     app.Advance(0.5);
-    UIManager::Instance().GetPanel<vorn::RecordVideoPanel>().StartRecord();
+    UIManager::Instance().GetPanel<vorn::RecordVideoPanel>()->StartRecord();
     // Faster, the encoder would fall behind, and its queue would fill up to the limit kept for a stalled machine.
     app.AdvanceInRealTime(1);
-    UIManager::Instance().GetPanel<vorn::RecordVideoPanel>().StopRecord();
+    UIManager::Instance().GetPanel<vorn::RecordVideoPanel>()->StopRecord();
     if (!app.RunUntil([] { return !RecordingManager::Instance().IsBusy(); }))
         qFatal("The recording did not end");
 }

@@ -48,7 +48,7 @@ public:
         Advance(1);
     }
 
-    static VisualEditorCanvasControl& Canvas() { return UIManager::Instance().GetPanel<BlockPanel>().Canvas(); }
+    static VisualEditorCanvasControl& Canvas() { return UIManager::Instance().GetPanel<BlockPanel>()->Canvas(); }
 
     void Load()
     {

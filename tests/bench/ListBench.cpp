@@ -36,7 +36,7 @@ void FeedbackScreenshots(benchmark::State& state)
     AppRig app;
     app.Launch();
     UIManager::Instance().ShowPanel(UIPanel::SettingPanel);
-    FeedbackPage& form = *UIManager::Instance().GetPanel<SettingPanel>().findChild<FeedbackPage*>();
+    FeedbackPage& form = *UIManager::Instance().GetPanel<SettingPanel>()->findChild<FeedbackPage*>();
     auto& tiles = *form.findChild<ObjectList*>();
     const QTemporaryDir directory;
     // The stand-in service would keep every upload, as the real one does.
@@ -67,7 +67,7 @@ void WithdrawnDownloadCards(benchmark::State& state)
     AppRig app;
     app.Launch();
     UIManager::Instance().ShowPanel(UIPanel::ActionsPanel);
-    DownCenter& shop = *UIManager::Instance().GetPanel<ActionsPanel>().findChild<DownCenter*>();
+    DownCenter& shop = *UIManager::Instance().GetPanel<ActionsPanel>()->findChild<DownCenter*>();
     auto& cards = *shop.findChild<ObjectList*>();
 
     int offers = 0;

@@ -22,7 +22,7 @@ struct PoseEditor : AppRig {
         Advance(5);
     }
 
-    static ManualPanel& Panel() { return UIManager::Instance().GetPanel<ManualPanel>(); }
+    static ManualPanel& Panel() { return *UIManager::Instance().GetPanel<ManualPanel>(); }
 
     /// A program whose pictures are real snapshots, since they make up nearly all of a file.
     QByteArray LongProgram()

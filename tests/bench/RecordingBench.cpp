@@ -18,7 +18,7 @@ struct Studio : AppRig {
         Launch(Window::None);
         UIManager::Instance().ShowRecordVideoPanel(UIPanel::RecordVideoPanel);
         Advance(1);
-        UIManager::Instance().GetPanel<RecordVideoPanel>().StartRecord();
+        UIManager::Instance().GetPanel<RecordVideoPanel>()->StartRecord();
         Advance(1);
     }
 };

@@ -32,7 +32,7 @@ struct BlockPanelTest : testing::Test, AppRig {
         Enter();
     }
 
-    static BlockPanel& Panel() { return UIManager::Instance().GetPanel<BlockPanel>(); }
+    static BlockPanel& Panel() { return *UIManager::Instance().GetPanel<BlockPanel>(); }
 
     void Enter()
     {

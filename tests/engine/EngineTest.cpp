@@ -153,5 +153,34 @@ TEST_F(Engine, TheStepQueueCatchesUpWhenItIsLong)
     EXPECT_EQ(done, 5 + 3);
 }
 
+TEST_F(Engine, TheStepQueueCatchesUpWithinTheFrame)
+{
+    RoutineStepManager queue;
+    bool isReady = false;
+    int polls = 0;
+    int done = 0;
+    // The limit only ends the test when the catch-up would never end.
+    const auto polling = [&]() -> Routine {
+        const auto ready = [&] { return isReady || ++polls > 100; };
+        co_await Until(ready);
+        ++done;
+    };
+    const auto waiting = [&]() -> Routine {
+        co_await Seconds(1);
+        ++done;
+    };
+    queue.EnqueueWork(polling());
+    for (int i = 0; i < 35; ++i)
+        queue.EnqueueWork(waiting());
+    loop.Step();
+    EXPECT_EQ(done, 0);
+    EXPECT_LE(polls, 5);
+
+    // Each of the others takes two steps, the first to its wait.
+    isReady = true;
+    loop.Step();
+    EXPECT_EQ(done, 1 + 4 + 2);
+}
+
 } // namespace
 } // namespace vorn

@@ -6,6 +6,7 @@
 #include "link/BLEController.h"
 #include "manual/missions/MissionCatalogue.h"
 #include "records/FileHelper.h"
+#include "support/IdlePlayer.h"
 #include "support/ProgramSamples.h"
 #include "support/RealTime.h"
 
@@ -17,21 +18,6 @@ constexpr std::array ServicePaths{
     "/common/resource/amazon/file/url", "/common/resource/amazon/upload/file", "/common/resource/app/upload/file/log",
     "/common/feedback/upload/feedback", "/common/banner/v2/bannerList",        "/server/gameserver/query/game/rank",
     "/server/gameserver/query/my/rank", "/server/gameserver/upload/rank",      "/common/check/text",
-};
-
-/// Real decoding takes real time, and would make a seeded run differ from one time to the next.
-class IdlePlayer : public VideoPlayer {
-public:
-    void SetOutput(QObject*) override {}
-    void Open(const QString&) override {}
-    void Play() override {}
-    void Pause() override {}
-    void Seek(double) override {}
-    bool IsPlaying() const override { return false; }
-    double CurrentTime() const override { return 0; }
-    double Duration() const override { return 0; }
-    TimeRange SeekableRange() const override { return {}; }
-    std::vector<TimeRange> BufferedRanges() const override { return {}; }
 };
 
 bool HasOverlay()

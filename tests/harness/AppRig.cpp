@@ -99,7 +99,7 @@ void AppRig::Launch(Window window, Install install)
                 toasts << toast->Text();
         });
     });
-    while (!UIManager::Exists())
+    while (!m_app->IsOnMainScene())
         loop.Step();
     if (window == Window::Open) {
         QQuickWindow& shown = m_app->OpenWindow().Window();
@@ -121,7 +121,7 @@ void AppRig::ConnectRobot()
 {
     UIManager& panels = UIManager::Instance();
     panels.ShowOverPanel(UIPanel::BlueConnectPanel);
-    const auto* rows = panels.GetPanel<BlueConnectPanel>().findChild<ObjectList*>();
+    const auto* rows = panels.GetPanel<BlueConnectPanel>()->findChild<ObjectList*>();
     if (AdvanceUntil([&] { return rows->Count() > 0; }))
         rows->Rows<BluetoothItem>().first()->ConnectBtnEvent();
     if (!AdvanceUntil([] { return TopPanel() != UIPanel::BlueConnectPanel; }))

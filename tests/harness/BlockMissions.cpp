@@ -52,7 +52,7 @@ QPointF EndOf(const VisualViewBase& container)
 
 BlockGamePanel& BlockGame()
 {
-    return UIManager::Instance().GetPanel<BlockGamePanel>();
+    return *UIManager::Instance().GetPanel<BlockGamePanel>();
 }
 
 void OpenBlockMission(AppRig& rig, const MissionModel& mission)

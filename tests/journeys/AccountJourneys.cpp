@@ -54,7 +54,7 @@ TEST_F(ScreenGallery, AccountAndWifi)
         EXPECT_EQ(TopPanel(), UIPanel::MainPanel);
         panels.ShowPanel(UIPanel::LoadingPanel);
         Inspect("loading");
-        panels.GetPanel<TipPanel>().Init("Vorn", "Ready for take-off?", {});
+        panels.GetPanel<TipPanel>()->Init("Vorn", "Ready for take-off?", {});
         panels.ShowOverPanel(UIPanel::TipPanel);
         Inspect("message");
     });

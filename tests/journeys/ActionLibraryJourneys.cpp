@@ -29,7 +29,7 @@ protected:
                                                         {ActionType::Rack, {"Terrain"}}};
     }
 
-    static ActionList& List() { return UIManager::Instance().GetPanel<ActionsPanel>().Actions(); }
+    static ActionList& List() { return UIManager::Instance().GetPanel<ActionsPanel>()->Actions(); }
     static QString Text(const QString& key) { return LanguageDataManager::GetUIValue(key); }
 
     void TapAndWait(const QString& path)

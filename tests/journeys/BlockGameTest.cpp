@@ -97,7 +97,7 @@ TEST_F(BlockGameTest, TheAnglePickerKeepsToTheGamesOwnJointLimits)
     UIManager::Instance().ShowPanel(UIPanel::BlockPanel);
     ASSERT_TRUE(AdvanceUntil([] { return !IsWaiting(); }));
     for (const auto& row : rows)
-        EXPECT_EQ(picked(UIManager::Instance().GetPanel<BlockPanel>(), row.joint),
+        EXPECT_EQ(picked(*UIManager::Instance().GetPanel<BlockPanel>(), row.joint),
                   std::pair(row.inEditor, QString(row.name)))
             << row.name;
 }
@@ -241,8 +241,8 @@ TEST_F(BlockGameTest, TheWorkspaceCanBeSavedAsAProgram)
     EXPECT_EQ(TopPanel(), UIPanel::PlayAudioPanel);
     UIManager::Instance().CloseAndResumePanel();
     BlockGame().BtnClick("SaveBtn");
-    UIManager::Instance().GetPanel<RenamePanel>().Edit("Point");
-    UIManager::Instance().GetPanel<RenamePanel>().HeadBtnClick("OkBtn");
+    UIManager::Instance().GetPanel<RenamePanel>()->Edit("Point");
+    UIManager::Instance().GetPanel<RenamePanel>()->HeadBtnClick("OkBtn");
     EXPECT_TRUE(FileDicConfig::Instance().GetBlockFileNameKey("Point"));
     EXPECT_EQ(TopPanel(), UIPanel::BlockGamePanel);
     EXPECT_EQ(Outline(Block(0)), "S(A(j16))");

@@ -160,7 +160,7 @@ TEST_F(MissionMenus, ThePreviewStepsAndLoopsThroughThePoses)
     MissionProgress::Grades(Manual).push_back({.Index = 1});
     OpenCarousel(*this, "CustomizeBtn");
     TapAt(PointOf(Get("MM1")));
-    auto& preview = UIManager::Instance().GetPanel<MissionDetialPanel>();
+    auto& preview = *UIManager::Instance().GetPanel<MissionDetialPanel>();
     const auto pose = [&] { return preview.ProgressTag().section('<', 0, 0).toInt(); };
     EXPECT_EQ(TextOf("m_title"), "Big Wave");
     EXPECT_TRUE(Get("LeftBtn").isEnabled() && Get("RightBtn").isEnabled());
@@ -214,10 +214,10 @@ TEST_F(ScreenGallery, MissionMenus)
         Inspect("missions-all-passed");
         Tap("confirmBtn");
         // The longest instructions.
-        ASSERT_TRUE(UIManager::Instance().GetPanel<MissionDetialPanel>().SetBlockMissionData(Missions(Block)[9]));
+        ASSERT_TRUE(UIManager::Instance().GetPanel<MissionDetialPanel>()->SetBlockMissionData(Missions(Block)[9]));
         UIManager::Instance().ShowPanel(UIPanel::MissionDetialPanel);
         Inspect("missions-preview");
-        ASSERT_TRUE(UIManager::Instance().GetPanel<MissionDetialPanel>().SetManualMissionData(Missions(Manual)[0]));
+        ASSERT_TRUE(UIManager::Instance().GetPanel<MissionDetialPanel>()->SetManualMissionData(Missions(Manual)[0]));
         Inspect("missions-preview-single-pose");
     });
 }

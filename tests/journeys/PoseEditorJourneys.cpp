@@ -17,7 +17,7 @@ using testing::IsEmpty;
 
 ManualPanel& Editor()
 {
-    return UIManager::Instance().GetPanel<ManualPanel>();
+    return *UIManager::Instance().GetPanel<ManualPanel>();
 }
 
 class PoseEditor : public ScreenGallery {

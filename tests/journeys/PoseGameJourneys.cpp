@@ -139,7 +139,7 @@ TEST_F(PoseMission, AFailedPlayLeavesTheScreenUsable)
         EXPECT_EQ(IsAskingToConnect(), attempt == 0);
         if (IsShown("cancelBtn"))
             Tap("cancelBtn");
-        EXPECT_FALSE(UIManager::Instance().GetPanel<ManualGamePanel>().IsRunning() || IsWaiting());
+        EXPECT_FALSE(UIManager::Instance().GetPanel<ManualGamePanel>()->IsRunning() || IsWaiting());
     }
     EXPECT_EQ(toasts.count(qtTrId("TEXT_SendFailed")), 1);
     EXPECT_TRUE(robot.Received(FolderActionNameMovesOrActionProgress).empty());

@@ -35,7 +35,7 @@ public:
 
     void EnterName(const QString& name)
     {
-        UIManager::Instance().GetPanel<RenamePanel>().Edit({});
+        UIManager::Instance().GetPanel<RenamePanel>()->Edit({});
         Type("InputName", name);
         Tap("OkBtn");
     }

@@ -150,7 +150,7 @@ TEST_F(RemoteControl, TheSoundPickerOffersWhatMissionsHaveUnlocked)
     EXPECT_EQ(TextOf("navBarTitleText"), "SETTINGS");
 
     EXPECT_EQ(RobotSounds::BackgroundAudios().size(), 51);
-    UIManager::Instance().GetPanel<PlayAudioPanel>().Init([&](const QString& key) { chosen << key; }, "11/002");
+    UIManager::Instance().GetPanel<PlayAudioPanel>()->Init([&](const QString& key) { chosen << key; }, "11/002");
     UIManager::Instance().ShowOverPanel(UIPanel::PlayAudioPanel);
     tapIn("11/003", "useBtn");
     tapIn("", "useBtn");

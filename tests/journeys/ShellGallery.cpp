@@ -15,7 +15,7 @@ TEST_F(ScreenGallery, Home)
         tips.ShowPermissionListPanel();
         Inspect("consent");
         GoHome();
-        UIManager::Instance().GetPanel<MainPanel>().SetGuideState(0);
+        UIManager::Instance().GetPanel<MainPanel>()->SetGuideState(0);
         for (int page = 1; page <= 4; ++page) {
             Inspect(QString("guide-%1").arg(page));
             Tap("Guide");
@@ -46,7 +46,7 @@ TEST_F(ScreenGallery, Connection)
         Tap("ReturnBtn");
         Tap("RescanBtn");
         Inspect("connect-searching");
-        UIManager::Instance().GetPanel<BlueConnectPanel>().SetPanelState(BlueConnectPanel::NotFound);
+        UIManager::Instance().GetPanel<BlueConnectPanel>()->SetPanelState(BlueConnectPanel::NotFound);
         Inspect("connect-failed");
     });
 }

@@ -39,7 +39,7 @@ const Editor Blocks{
         journey.Tap("LoadBtn");
         journey.Tap("EditBtn");
     },
-    [] { return UIManager::Instance().GetPanel<BlockPanel>().GetWorkspace().AllBlockUI().size() == 1; },
+    [] { return UIManager::Instance().GetPanel<BlockPanel>()->GetWorkspace().AllBlockUI().size() == 1; },
 };
 
 const Editor Poses{
@@ -55,7 +55,7 @@ const Editor Poses{
     },
     [](Journey& journey) {
         const auto filled = [] {
-            QList<PoseScreen::Slot*> all = UIManager::Instance().GetPanel<ManualPanel>().Slots();
+            QList<PoseScreen::Slot*> all = UIManager::Instance().GetPanel<ManualPanel>()->Slots();
             return std::ranges::count_if(all, [](const auto* slot) { return !slot->Thumbnail().isNull(); });
         };
         const auto before = filled();
@@ -68,7 +68,7 @@ const Editor Poses{
         ASSERT_TRUE(journey.RunUntil([] { return !AppRig::IsWaiting(); }));
     },
     [] {
-        const QList<PoseScreen::Slot*> all = UIManager::Instance().GetPanel<ManualPanel>().Slots();
+        const QList<PoseScreen::Slot*> all = UIManager::Instance().GetPanel<ManualPanel>()->Slots();
         return std::ranges::none_of(all, &PoseScreen::Slot::IsHaveData);
     },
 };

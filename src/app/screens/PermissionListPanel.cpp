@@ -14,7 +14,8 @@ void PermissionListPanel::OnAgreeBtnClick()
     PersistentManager& settings = PersistentManager::Instance();
     settings.AppSetting.AgreePolicy = true;
     settings.SaveAppSetting();
-    UIManager::Instance().GetPanel<MainPanel>().OnPermissionBack();
+    if (auto* home = UIManager::Instance().GetPanel<MainPanel>())
+        home->OnPermissionBack();
 }
 
 void PermissionListPanel::OnQuitBtnClick()

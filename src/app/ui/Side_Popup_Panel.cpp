@@ -6,7 +6,7 @@ namespace vorn {
 
 QPointF Side_Popup_Panel::GetTargetPos() const
 {
-    switch (m_direction) {
+    switch (m_Direction) {
     case Up:
         return {0, -m_size.height()};
     case Down:

@@ -14,7 +14,7 @@ class Side_Popup_Panel : public vorn::Behaviour {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QSizeF size MEMBER m_size NOTIFY setUpChanged)
-    Q_PROPERTY(Direction direction MEMBER m_direction NOTIFY setUpChanged)
+    Q_PROPERTY(Direction direction MEMBER m_Direction NOTIFY setUpChanged)
     /// The share of the remaining way that one tick covers.
     Q_PROPERTY(qreal speed MEMBER m_speed NOTIFY setUpChanged)
     /// Whether it is open when it starts.
@@ -52,7 +52,7 @@ private:
     void MovePanel();
 
     QSizeF m_size{0, 0};
-    Direction m_direction = Left;
+    Direction m_Direction = Left;
     qreal m_speed = 0.4;
     bool m_isOpened = true;
     PanelState m_panelState = PanelState::Idle;

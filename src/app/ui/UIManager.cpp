@@ -69,6 +69,17 @@ BasePanel* UIManager::GetPanel(UIPanel id)
     return panel;
 }
 
+BasePanel* UIManager::GetPanelOfClass(const QMetaObject& type)
+{
+    const QString name = View::ClassName(type);
+    BasePanel* panel = GetPanel(ExtensionClass::ToEnum<UIPanel>(name).value());
+    if (panel && !panel->metaObject()->inherits(&type)) {
+        Log::Error(panel->ClassName() + " stands in for " + name);
+        return nullptr;
+    }
+    return panel;
+}
+
 bool UIManager::GetPanelIsActive(UIPanel id) const
 {
     return CheckPanelIsInit(id) && m_panelsDic.at(id)->IsActive();

@@ -42,10 +42,11 @@ public:
 
     /// Makes the panel if need be. Null if no class is registered for it.
     BasePanel* GetPanel(UIPanel id);
+    /// The panel under the identifier of the class's name; null as well when a program has put another class there.
     template <class Panel>
-    Panel& GetPanel()
+    Panel* GetPanel()
     {
-        return *static_cast<Panel*>(GetPanel(IdOf<Panel>()));
+        return static_cast<Panel*>(GetPanelOfClass(Panel::staticMetaObject));
     }
     bool CheckPanelIsInit(UIPanel id) const { return m_panelsDic.contains(id); }
     /// A paused panel counts as active.
@@ -90,6 +91,7 @@ private:
         return ExtensionClass::ToEnum<UIPanel>(View::ClassName(Panel::staticMetaObject)).value();
     }
 
+    BasePanel* GetPanelOfClass(const QMetaObject& type);
     void Push(BasePanel* panel);
     bool PopAndExit();
 

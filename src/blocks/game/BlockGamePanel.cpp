@@ -82,9 +82,10 @@ void BlockGamePanel::AudioBtnEvent()
 {
     if (IsInEditorBegin() || IsRunning())
         return;
-    UIManager::Instance().GetPanel<PlayAudioPanel>().Init([this](const QString& key) { m_currentAudioFileKey = key; },
-                                                          m_currentAudioFileKey);
-    UIManager::Instance().ShowOverPanel(UIPanel::PlayAudioPanel);
+    if (auto* sounds = UIManager::Instance().GetPanel<PlayAudioPanel>()) {
+        sounds->Init([this](const QString& key) { m_currentAudioFileKey = key; }, m_currentAudioFileKey);
+        UIManager::Instance().ShowOverPanel(UIPanel::PlayAudioPanel);
+    }
 }
 
 void BlockGamePanel::OpenGameDonePlane()

@@ -154,7 +154,8 @@ void ManualPanel::StartBtnClick()
 void ManualPanel::JointSetLockBtnClick()
 {
     UIManager::Instance().ShowOverPanel(UIPanel::JointLockPanel);
-    UIManager::Instance().GetPanel<JointLockPanel>().Init([this] { JointStateChange(); }, CurrentJointStates);
+    if (auto* locks = UIManager::Instance().GetPanel<JointLockPanel>())
+        locks->Init([this] { JointStateChange(); }, CurrentJointStates);
 }
 
 void ManualPanel::JointStateChange()

@@ -49,11 +49,26 @@ void ManualGamePanel::Open(const MissionModel& mission)
     ShowButtonsOf(Phase::Ready);
 
     ClearShowRect();
-    for (int index = 0; index < (PoseCount() / SlotsPerPage + 1) * SlotsPerPage; ++index) {
-        Slot& slot = AppendSlot();
-        if (index >= PoseCount())
-            slot.SetLock();
-    }
+    CreatNormalPlane();
+}
+
+// A slot for each pose of the mission, then locked ones to the end of the page.
+void ManualGamePanel::CreatNormalPlane()
+{
+    for (int index = 0; index < PoseCount(); ++index)
+        CreatManualActionRect();
+    for (int index = PoseCount(); index < (PoseCount() / SlotsPerPage + 1) * SlotsPerPage; ++index)
+        CreatLockActionRect();
+}
+
+void ManualGamePanel::CreatManualActionRect()
+{
+    AppendSlot();
+}
+
+void ManualGamePanel::CreatLockActionRect()
+{
+    AppendSlot().SetLock();
 }
 
 void ManualGamePanel::OnEnter()
@@ -82,13 +97,20 @@ void ManualGamePanel::BtnClick(const QString& name)
         ShowTipAndSetRobotNormalPos();
     } else if (name == "SyncBtn" && !IsBusy() && !ShowsStart()) {
         SyncBtnClick();
-    } else if (name == "PlayBtn" && !IsBusy()) {
-        SetIsRunning(true);
-        StartRoutine(RunningManualAction());
+    } else if (name == "PlayBtn") {
+        PlayBtnClick();
     } else if (name == "CompleteBtn") {
         OpenGameDonePlane();
     }
     GameManager::PlayClickAudio();
+}
+
+void ManualGamePanel::PlayBtnClick()
+{
+    if (IsBusy())
+        return;
+    SetIsRunning(true);
+    StartRoutine(RunningManualAction());
 }
 
 void ManualGamePanel::ActionRectClick(Slot& slot)

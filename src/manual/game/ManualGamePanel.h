@@ -46,7 +46,11 @@ private:
     Slot* FirstEmptySlot() const;
     Pose TargetPose(int index) const;
     bool ShowTipAndSetRobotNormalPos();
+    void CreatNormalPlane();
+    void CreatManualActionRect();
+    void CreatLockActionRect();
     void SyncBtnClick();
+    void PlayBtnClick();
     void DeselectSlots();
     void CutPicAndShow(Slot& slot);
     void MoveRobotTo(const Pose& pose) const;

@@ -25,8 +25,10 @@ void AskForType(ProgramKind kind, SelectActionStatePanel::OkCall onType)
 {
     const QString label =
         LanguageDataManager::GetUIValue(kind == ProgramKind::Block ? "TEXT_CUSTOM_SAVE" : "TEXT_RP_Next");
-    UIManager::Instance().GetPanel<SelectActionStatePanel>().Init({}, label, std::move(onType));
-    UIManager::Instance().ShowOverPanel(UIPanel::SelectActionStatePanel);
+    if (auto* types = UIManager::Instance().GetPanel<SelectActionStatePanel>()) {
+        types->Init({}, label, std::move(onType));
+        UIManager::Instance().ShowOverPanel(UIPanel::SelectActionStatePanel);
+    }
 }
 
 } // namespace
@@ -50,9 +52,10 @@ void Save(ProgramKind kind, std::function<QByteArray()> content, std::optional<A
 
 void Load(ProgramKind kind, std::function<void(const QString&)> edit)
 {
-    UIManager::Instance().GetPanel<ProgrameActionPanel>().Init(std::move(edit),
-                                                               FileDicConfig::Instance().GetFileDic(kind), kind);
-    UIManager::Instance().ShowOverPanel(UIPanel::ProgrameActionPanel);
+    if (auto* programs = UIManager::Instance().GetPanel<ProgrameActionPanel>()) {
+        programs->Init(std::move(edit), FileDicConfig::Instance().GetFileDic(kind), kind);
+        UIManager::Instance().ShowOverPanel(UIPanel::ProgrameActionPanel);
+    }
 }
 
 void AskForFreeName(std::function<void(const QString&)> onName, const QString& confirmText)
@@ -64,8 +67,10 @@ void AskForFreeName(std::function<void(const QString&)> onName, const QString& c
         else
             onName(name);
     };
-    UIManager::Instance().GetPanel<RenamePanel>().Init({}, {}, check, {}, confirmText);
-    UIManager::Instance().ShowOverPanel(UIPanel::RenamePanel);
+    if (auto* naming = UIManager::Instance().GetPanel<RenamePanel>()) {
+        naming->Init({}, {}, check, {}, confirmText);
+        UIManager::Instance().ShowOverPanel(UIPanel::RenamePanel);
+    }
 }
 
 } // namespace vorn::ProgramFlows

@@ -26,8 +26,10 @@ bool AccountForm::Submit()
         panels.ClosePanel();
         return true;
     }
-    panels.GetPanel<LoginAndSignUpPanel>().Init(message);
-    panels.ShowOverPanel(UIPanel::LoginAndSignUpPanel);
+    if (auto* notice = panels.GetPanel<LoginAndSignUpPanel>()) {
+        notice->Init(message);
+        panels.ShowOverPanel(UIPanel::LoginAndSignUpPanel);
+    }
     return false;
 }
 
