@@ -145,7 +145,7 @@ BENCHMARK(HomeAtRest)->DenseRange(0, 1)->Iterations(3)->Unit(benchmark::kMillise
 void RobotScreenAtRest(benchmark::State& state)
 {
     const auto preview = [](bool looping) {
-        auto& panel = UIManager::Instance().GetPanel<MissionDetialPanel>();
+        auto& panel = *UIManager::Instance().GetPanel<MissionDetialPanel>();
         if (!panel.SetManualMissionData(MissionCatalogue::Missions(ProgramKind::Manual)[1]))
             qFatal("No mission to preview");
         UIManager::Instance().ShowPanel(UIPanel::MissionDetialPanel);
