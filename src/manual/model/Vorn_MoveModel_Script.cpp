@@ -2,6 +2,7 @@
 
 #include "engine/Clock.h"
 #include "engine/Log.h"
+#include "manual/model/AnimationPace.h"
 
 #include <cmath>
 
@@ -34,12 +35,14 @@ Routine Vorn_MoveModel_Script::RobotOnceAnim(std::vector<int> start, std::vector
     end.resize(PosableJointCount);
     SetModelJointsAngle(start);
     co_await NextFrame();
-    while (Clock::Now() - startTime < duration) {
-        const double progress = (Clock::Now() - startTime) / duration;
-        QList<qreal> between;
-        for (int joint = 0; joint < PosableJointCount; ++joint)
-            between << std::lerp(start[joint], end[joint], progress);
-        m_rig->SetPose(between);
+    for (AnimationPace pace; Clock::Now() - startTime < duration;) {
+        if (pace.Due(Clock::Now())) {
+            const double progress = (Clock::Now() - startTime) / duration;
+            QList<qreal> between;
+            for (int joint = 0; joint < PosableJointCount; ++joint)
+                between << std::lerp(start[joint], end[joint], progress);
+            m_rig->SetPose(between);
+        }
         co_await NextFrame();
     }
     SetModelJointsAngle(end);

@@ -33,8 +33,9 @@ Item {
             camera: camera
             environment: SceneEnvironment {
                 backgroundMode: SceneEnvironment.Transparent
-                antialiasingMode: SceneEnvironment.MSAA
-                antialiasingQuality: SceneEnvironment.High
+                // Multisampling of any count costs more than twice as much in software, for the same smooth edges.
+                antialiasingMode: SceneEnvironment.SSAA
+                antialiasingQuality: SceneEnvironment.Medium
             }
 
             PerspectiveCamera {

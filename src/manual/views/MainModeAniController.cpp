@@ -108,6 +108,8 @@ void MainModeAniController::Update()
     m_time += Clock::DeltaTime();
     m_flightProgress =
         std::clamp(m_flightProgress + (IsConnect() ? 1 : -1) * Clock::DeltaTime() / TakeOffSeconds, 0.0, 1.0);
+    if (!m_pace.Due(Clock::Now()))
+        return;
     const double waveShare = Pulse(m_time, 8, 2.8);
     const Angles pose = Blend(Standing(m_time), Hovering(m_time, waveShare), Ease(m_flightProgress));
 

@@ -2,6 +2,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Property.h"
+#include "manual/model/AnimationPace.h"
 #include "manual/model/RobotRig.h"
 
 namespace vorn {
@@ -31,6 +32,7 @@ private:
     RobotRig* m_rig = new RobotRig(this);
     double m_time = 0;
     double m_flightProgress = 0;
+    AnimationPace m_pace;
 };
 
 } // namespace vorn

@@ -1,0 +1,175 @@
+#include "app/ui/Stage.h"
+#include "app/ui/UIManager.h"
+#include "harness/AppRig.h"
+#include "manual/missions/MissionCatalogue.h"
+#include "manual/missions/MissionDetialPanel.h"
+#include "support/RealTime.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <unistd.h>
+
+namespace vorn {
+namespace {
+
+constexpr auto Warmup = std::chrono::seconds(2);
+constexpr auto Span = std::chrono::seconds(3);
+
+/// What a window costs while it is left alone.
+struct Rest {
+    double cores = 0;
+    double fps = 0;
+
+    Rest& operator+=(const Rest& other)
+    {
+        cores += other.cores;
+        fps += other.fps;
+        return *this;
+    }
+};
+
+/// Processor seconds of a process and all its threads, from the kernel.
+double ProcessorSeconds(qint64 process)
+{
+    std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
+    std::string field;
+    // The name in field 2 has no spaces here; user and system time are fields 14 and 15.
+    for (int i = 1; i < 14; ++i)
+        stat >> field;
+    double user = 0;
+    double system = 0;
+    stat >> user >> system;
+    return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+double Seconds(std::chrono::steady_clock::duration span)
+{
+    return std::chrono::duration<double>(span).count();
+}
+
+/// The bare 3D window, in a process of its own with the same render loop, counting the frames that it reports.
+Rest BareAtRest()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_LOGGING_RULES", "qt.scenegraph.time.renderloop=true");
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QCoreApplication::applicationDirPath() + "/vorn-bare-3d");
+    if (!process.waitForReadyRead(30'000))
+        qFatal("The bare window drew nothing");
+    // Its reports wait in the pipe until they are read, so they are read all along.
+    const auto framesUntil = [&](std::chrono::steady_clock::time_point end) {
+        int frames = 0;
+        while (std::chrono::steady_clock::now() < end) {
+            process.waitForReadyRead(50);
+            frames += static_cast<int>(process.readAll().count("frame rendered"));
+        }
+        return frames;
+    };
+    framesUntil(std::chrono::steady_clock::now() + Warmup);
+    const double before = ProcessorSeconds(process.processId());
+    const auto start = std::chrono::steady_clock::now();
+    const int frames = framesUntil(start + Span);
+    const double seconds = Seconds(std::chrono::steady_clock::now() - start);
+    const Rest rest{(ProcessorSeconds(process.processId()) - before) / seconds, frames / seconds};
+    process.kill();
+    process.waitForFinished();
+    return rest;
+}
+
+/// This process while its frame loop runs by the wall clock.
+Rest AppAtRest()
+{
+    // The bare window has just left, and uncovered this one.
+    RunEventLoop(std::chrono::milliseconds(500));
+    int frames = 0;
+    const QObject listener;
+    QObject::connect(&Stage::Instance().Window(), &QQuickWindow::frameSwapped, &listener, [&] { ++frames; });
+    const double before = ProcessorSeconds(QCoreApplication::applicationPid());
+    const auto start = std::chrono::steady_clock::now();
+    RunEventLoop(Span);
+    const double seconds = Seconds(std::chrono::steady_clock::now() - start);
+    return {(ProcessorSeconds(QCoreApplication::applicationPid()) - before) / seconds, frames / seconds};
+}
+
+/// Sets up a screen at 1920 x 1080, then measures it and the bare window by turns.
+void MeasureAtRest(benchmark::State& state, const std::function<void(AppRig&)>& setUp, const char* goal)
+{
+    AppRig app;
+    app.Launch();
+    QQuickWindow& window = Stage::Instance().Window();
+    window.resize(1920, 1080);
+    setUp(app);
+    app.loop.RunInRealTime();
+    RunEventLoop(Warmup);
+
+    Rest bare;
+    Rest ours;
+    for ([[maybe_unused]] const auto iteration : state) {
+        bare += BareAtRest();
+        ours += AppAtRest();
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["cores"] = ours.cores / n;
+    state.counters["fps"] = ours.fps / n;
+    state.counters["bare_cores"] = bare.cores / n;
+    state.counters["bare_fps"] = bare.fps / n;
+    state.counters["to_bare"] = ours.cores / bare.cores;
+    // On a crowded machine both draw as often as they get the time, and what a frame costs tells more.
+    if (ours.fps > 0)
+        state.counters["frame_ms"] = 1000 * ours.cores / ours.fps;
+    state.counters["bare_frame_ms"] = 1000 * bare.cores / bare.fps;
+    state.SetLabel(goal);
+}
+
+void HomeAtRest(benchmark::State& state)
+{
+    const bool connected = state.range() == 1;
+    MeasureAtRest(
+        state,
+        [connected](AppRig& app) {
+            if (connected)
+                app.ConnectRobot();
+            app.Advance(3);
+        },
+        connected ? "connected, goal: to_bare at most 1, fps at least 30" : "goal: to_bare at most 1, fps at least 30");
+}
+BENCHMARK(HomeAtRest)->DenseRange(0, 1)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+/// The other screens that show the robot, with it moving where it can and still where it should be.
+void RobotScreenAtRest(benchmark::State& state)
+{
+    const auto preview = [](bool looping) {
+        auto& panel = *UIManager::Instance().GetPanel<MissionDetialPanel>();
+        if (!panel.SetManualMissionData(MissionCatalogue::Missions(ProgramKind::Manual)[1]))
+            qFatal("No mission to preview");
+        UIManager::Instance().ShowPanel(UIPanel::MissionDetialPanel);
+        if (looping)
+            panel.BtnClick("LoopPlayBtn");
+    };
+    const std::array<std::pair<const char*, std::function<void()>>, 4> screens{{
+        {"missions preview looping, goal: to_bare at most 1, fps 30 while it moves between its holds",
+         [&] { preview(true); }},
+        {"missions preview, goal: no frames", [&] { preview(false); }},
+        {"pose editor, goal: no frames", [] { UIManager::Instance().ShowPanel(UIPanel::ManualPanel); }},
+        {"remote control, goal: no frames", [] { UIManager::Instance().ShowPanel(UIPanel::ControlPanel); }},
+    }};
+    const auto& [goal, show] = screens.at(state.range());
+    MeasureAtRest(
+        state,
+        [&show](AppRig& app) {
+            app.ConnectRobot();
+            show();
+            app.Advance(5);
+        },
+        goal);
+}
+BENCHMARK(RobotScreenAtRest)->DenseRange(0, 3)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace vorn
