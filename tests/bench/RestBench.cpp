@@ -1,8 +1,11 @@
+#include "app/FileDicConfig.h"
 #include "app/ui/Stage.h"
 #include "app/ui/UIManager.h"
 #include "harness/AppRig.h"
+#include "manual/editor/ManualPanel.h"
 #include "manual/missions/MissionCatalogue.h"
 #include "manual/missions/MissionDetialPanel.h"
+#include "records/ManualProgram.h"
 #include "support/RealTime.h"
 
 #include <QCoreApplication>
@@ -141,6 +144,33 @@ void HomeAtRest(benchmark::State& state)
 }
 BENCHMARK(HomeAtRest)->DenseRange(0, 1)->Iterations(3)->Unit(benchmark::kMillisecond);
 
+/// The pose editor with a program playing on the robot, for longer than it is measured.
+void PlayInPoseEditor(AppRig& app)
+{
+    constexpr int PoseCount = 90; // of about 0.8 s each
+    UIManager::Instance().ShowPanel(UIPanel::ManualPanel);
+    ManulDataInfo program;
+    for (int pose = 0; pose < PoseCount; ++pose) {
+        program.ManualSaveInfo.emplace_back();
+        program.ManualSaveInfo.back().JointData[16] = pose % 2 ? 90 : -90;
+    }
+    FileDicConfig& store = FileDicConfig::Instance();
+    if (!store.AddManualFile(program.ToJson(), "At rest", ActionType::Land))
+        qFatal("The program could not be stored");
+    auto& editor = *UIManager::Instance().GetPanel<ManualPanel>();
+    if (!app.AdvanceUntil([] { return !AppRig::IsWaiting(); }))
+        qFatal("The editor did not start");
+    editor.LoadActionFile(store.GetManualFileDicWithActionType().back().first);
+    if (!app.AdvanceUntil([&] {
+            return std::ranges::count_if(editor.Slots(), [](const auto* slot) { return slot->MData().has_value(); }) ==
+                   PoseCount;
+        }))
+        qFatal("The program did not load");
+    editor.HeadBtnClick("PlayBtn");
+    if (!app.AdvanceUntil([&] { return app.robot.IsPlaying(); }))
+        qFatal("The program did not play");
+}
+
 /// The other screens that show the robot, with it moving where it can and still where it should be.
 void RobotScreenAtRest(benchmark::State& state)
 {
@@ -152,24 +182,25 @@ void RobotScreenAtRest(benchmark::State& state)
         if (looping)
             panel.BtnClick("LoopPlayBtn");
     };
-    const std::array<std::pair<const char*, std::function<void()>>, 4> screens{{
+    const std::array<std::pair<const char*, std::function<void(AppRig&)>>, 5> screens{{
         {"missions preview looping, goal: to_bare at most 1, fps 30 while it moves between its holds",
-         [&] { preview(true); }},
-        {"missions preview, goal: no frames", [&] { preview(false); }},
-        {"pose editor, goal: no frames", [] { UIManager::Instance().ShowPanel(UIPanel::ManualPanel); }},
-        {"remote control, goal: no frames", [] { UIManager::Instance().ShowPanel(UIPanel::ControlPanel); }},
+         [&](AppRig&) { preview(true); }},
+        {"missions preview, goal: no frames", [&](AppRig&) { preview(false); }},
+        {"pose editor, goal: no frames", [](AppRig&) { UIManager::Instance().ShowPanel(UIPanel::ManualPanel); }},
+        {"pose editor while a program plays, goal: no frames", PlayInPoseEditor},
+        {"remote control, goal: no frames", [](AppRig&) { UIManager::Instance().ShowPanel(UIPanel::ControlPanel); }},
     }};
     const auto& [goal, show] = screens.at(state.range());
     MeasureAtRest(
         state,
         [&show](AppRig& app) {
             app.ConnectRobot();
-            show();
+            show(app);
             app.Advance(5);
         },
         goal);
 }
-BENCHMARK(RobotScreenAtRest)->DenseRange(0, 3)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(RobotScreenAtRest)->DenseRange(0, 4)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace vorn
