@@ -11,6 +11,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
+
 namespace vorn {
 namespace {
 
@@ -21,9 +23,14 @@ double HeldMebibytes()
     return ResidentMebibytes();
 }
 
-/// A round adds one row to a list and removes it again. What the rounds leave is measured against a bare window.
-void Report(benchmark::State& state, double first)
+/// A round adds one row to a list and removes it again. What the rounds after the first leave is measured against a
+/// bare window.
+void MeasureRounds(benchmark::State& state, const std::function<void()>& round)
 {
+    round();
+    const double first = HeldMebibytes();
+    for ([[maybe_unused]] const auto iteration : state)
+        round();
     const double growth = HeldMebibytes() - first;
     state.counters["MiB_growth"] = growth;
     state.counters["growth_to_bare"] = growth / StartProgram("vorn-bare-window").peakMebibytes;
@@ -45,19 +52,14 @@ void FeedbackScreenshots(benchmark::State& state)
     app.system->imageToPick = directory.filePath("picked.png");
     QImage(":/assets/pictures/home-day.jpg").scaled(1024, 1024).save(app.system->imageToPick);
 
-    const auto round = [&] {
+    MeasureRounds(state, [&] {
         form.AddTextures();
         if (!app.AdvanceUntil([&] { return tiles.Count() == 1; }))
             qFatal("No screenshot was added");
         form.RemoveTile(tiles.Rows<FeedbackTile>().first());
         app.Advance(0.1);
         app.service.ForgetRequests();
-    };
-    round();
-    const double first = HeldMebibytes();
-    for ([[maybe_unused]] const auto iteration : state)
-        round();
-    Report(state, first);
+    });
 }
 BENCHMARK(FeedbackScreenshots)->Iterations(200)->Unit(benchmark::kMillisecond);
 
@@ -71,7 +73,7 @@ void WithdrawnDownloadCards(benchmark::State& state)
     auto& cards = *shop.findChild<ObjectList*>();
 
     int offers = 0;
-    const auto round = [&] {
+    MeasureRounds(state, [&] {
         const Json action{
             {"id", std::to_string(++offers)}, {"name", "Offer"}, {"cover_image_oss_id", "action-disco.jpg"}};
         app.service.SetReply("/server/appserver/Stunt", 200,
@@ -82,12 +84,7 @@ void WithdrawnDownloadCards(benchmark::State& state)
             qFatal("No card was shown");
         app.Advance(0.1);
         app.service.ForgetRequests();
-    };
-    round();
-    const double first = HeldMebibytes();
-    for ([[maybe_unused]] const auto iteration : state)
-        round();
-    Report(state, first);
+    });
 }
 BENCHMARK(WithdrawnDownloadCards)->Iterations(200)->Unit(benchmark::kMillisecond);
 
