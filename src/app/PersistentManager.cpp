@@ -55,9 +55,9 @@ Record LoadOrCreate(const QString& path, const Record& newFile)
 } // namespace
 
 PersistentManager::PersistentManager(const QString& dataDirectory, const QLocale& systemLanguage)
-    : m_appSettingPath(dataDirectory + "/AppSetting.json"),
-      m_controlDataPath(dataDirectory + "/ControlData.json"),
-      m_gameSaveDataPath(dataDirectory + "/GameSaveData.json")
+    : _appSettingPath(dataDirectory + "/AppSetting.json"),
+      _controlDataPath(dataDirectory + "/ControlData.json"),
+      _gameSaveDataPath(dataDirectory + "/GameSaveData.json")
 {
     InitAppSetting(systemLanguage);
     InitControlData();
@@ -66,17 +66,17 @@ PersistentManager::PersistentManager(const QString& dataDirectory, const QLocale
 
 bool PersistentManager::SaveAppSetting() const
 {
-    return Save(m_appSettingPath, AppSetting);
+    return Save(_appSettingPath, AppSetting);
 }
 
 bool PersistentManager::SaveControlData() const
 {
-    return Save(m_controlDataPath, ControlData);
+    return Save(_controlDataPath, ControlData);
 }
 
 bool PersistentManager::SaveGameSaveData() const
 {
-    return Save(m_gameSaveDataPath, GameSaveData);
+    return Save(_gameSaveDataPath, GameSaveData);
 }
 
 void PersistentManager::InitAppSetting(const QLocale& systemLanguage)
@@ -90,11 +90,11 @@ void PersistentManager::InitAppSetting(const QLocale& systemLanguage)
         .isFirstManual = true,
         .isFirstManualGame = true,
     };
-    AppSetting = LoadOrCreate(m_appSettingPath, newFile);
+    AppSetting = LoadOrCreate(_appSettingPath, newFile);
     // Without a table every screen would show bare keys, with no readable way to another language.
     if (!HasTable(AppSetting.m_languageTypeEnum)) {
-        Log::Warning(m_appSettingPath + QString(": language %1 has no table, so the system's is taken")
-                                            .arg(static_cast<int>(AppSetting.m_languageTypeEnum)));
+        Log::Warning(_appSettingPath + QString(": language %1 has no table, so the system's is taken")
+                                           .arg(static_cast<int>(AppSetting.m_languageTypeEnum)));
         AppSetting.m_languageTypeEnum = newFile.m_languageTypeEnum;
         SaveAppSetting();
     }
@@ -103,13 +103,13 @@ void PersistentManager::InitAppSetting(const QLocale& systemLanguage)
 void PersistentManager::InitControlData()
 {
     const vorn::ControlData newFile{.LandLeft = 20, .LandRight = 30, .SkyLeft = 41, .SkyRight = 51};
-    ControlData = LoadOrCreate(m_controlDataPath, newFile);
+    ControlData = LoadOrCreate(_controlDataPath, newFile);
 }
 
 void PersistentManager::InitGameSaveData()
 {
     const std::vector<OneGradeModel> firstMissionOpen(1);
-    GameSaveData = LoadOrCreate(m_gameSaveDataPath, vorn::GameSaveData{firstMissionOpen, firstMissionOpen});
+    GameSaveData = LoadOrCreate(_gameSaveDataPath, vorn::GameSaveData{firstMissionOpen, firstMissionOpen});
     for (auto* list : {&GameSaveData.ManualGameSave, &GameSaveData.BlockGameSave}) {
         if (list->empty())
             *list = firstMissionOpen;

@@ -27,9 +27,9 @@ private:
     void InitControlData();
     void InitGameSaveData();
 
-    QString m_appSettingPath;
-    QString m_controlDataPath;
-    QString m_gameSaveDataPath;
+    QString _appSettingPath;
+    QString _controlDataPath;
+    QString _gameSaveDataPath;
 };
 
 } // namespace vorn

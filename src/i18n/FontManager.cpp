@@ -57,9 +57,9 @@ std::optional<QString> FontManager::GetFont(const QString& fontName)
 
 void FontManager::Use(const QString& fontName)
 {
-    m_font = *GetFont(fontName);
-    QFont::removeSubstitutions(m_font);
-    QFont::insertSubstitution(m_font, ChineseScriptFamily());
+    _font = *GetFont(fontName);
+    QFont::removeSubstitutions(_font);
+    QFont::insertSubstitution(_font, ChineseScriptFamily());
 }
 
 } // namespace vorn

@@ -14,7 +14,7 @@ public:
     /// Chooses by the current language.
     FontManager();
 
-    QString Font() const { return m_font; }
+    QString Font() const { return _font; }
     void SetCNFont();
     void SetENFont();
 
@@ -24,7 +24,7 @@ public:
 private:
     void Use(const QString& fontName);
 
-    QString m_font;
+    QString _font;
 };
 
 } // namespace vorn

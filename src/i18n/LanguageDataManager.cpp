@@ -38,32 +38,32 @@ LanguageDataManager::LanguageDataManager(LanguageTable fixedTexts) : m_fixedText
 
 void LanguageDataManager::SetLanguageType(LanguageTypeEnum language)
 {
-    m_languageTypeEnum = language;
+    _languageTypeEnum = language;
     LanguageChosen.Raise(language);
     if (HasTable(language)) {
-        m_currentLanguageDic = BuildTable(language);
-        m_currentLanguageDic.insert(m_fixedTexts);
+        _currentLanguageDic = BuildTable(language);
+        _currentLanguageDic.insert(m_fixedTexts);
     }
-    if (m_currentLanguageDic.isEmpty())
+    if (_currentLanguageDic.isEmpty())
         Log::Warning("语言解析出现错误，请检查消息");
 }
 
 QString LanguageDataManager::GetUIValue(const QString& textKey)
 {
-    const LanguageTable& table = Instance().m_currentLanguageDic;
+    const LanguageTable& table = Instance()._currentLanguageDic;
     const auto text = table.find(textKey);
     return text != table.end() ? *text : "口口口" + textKey;
 }
 
 QString LanguageDataManager::GetCurrentLanguageDicVal(const QString& textKey)
 {
-    return Instance().m_currentLanguageDic.value(textKey, textKey);
+    return Instance()._currentLanguageDic.value(textKey, textKey);
 }
 
 QString LanguageDataManager::translate(const char* context, const char* key, const char*, int) const
 {
     // Texts with a context are Qt's own.
-    return context ? QString() : m_currentLanguageDic.value(QString::fromUtf8(key));
+    return context ? QString() : _currentLanguageDic.value(QString::fromUtf8(key));
 }
 
 } // namespace vorn

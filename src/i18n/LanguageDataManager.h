@@ -19,7 +19,7 @@ public:
 
     /// A value that names no table is kept, and leaves the current texts in place.
     void SetLanguageType(LanguageTypeEnum language);
-    LanguageTypeEnum GetCurrentLanguageType() const { return m_languageTypeEnum; }
+    LanguageTypeEnum GetCurrentLanguageType() const { return _languageTypeEnum; }
 
     /// A missing key is marked, so that it stands out on the screen.
     static QString GetUIValue(const QString& textKey);
@@ -34,8 +34,8 @@ public:
 
 private:
     LanguageTable m_fixedTexts;
-    LanguageTable m_currentLanguageDic;
-    LanguageTypeEnum m_languageTypeEnum = LanguageTypeEnum::English;
+    LanguageTable _currentLanguageDic;
+    LanguageTypeEnum _languageTypeEnum = LanguageTypeEnum::English;
 };
 
 } // namespace vorn

@@ -47,7 +47,7 @@ void AndroidIOSBluetooth::ConectToPeripheral(const QString& address, Callback on
 {
     AbandonAttempt();
     OnConneted = std::move(onConnected);
-    m_disConnected = std::move(disConnected);
+    _disConnected = std::move(disConnected);
     m_connectionSteps.After(ConnectTimeout, [this, address] {
         ErrorEvent.Raise("The connection to " + address + " timed out");
         m_central.Disconnect(address);
@@ -134,7 +134,7 @@ void AndroidIOSBluetooth::AbandonAttempt()
 void AndroidIOSBluetooth::ReportLoss()
 {
     AbandonAttempt();
-    if (const Callback disConnected = std::exchange(m_disConnected, {}))
+    if (const Callback disConnected = std::exchange(_disConnected, {}))
         disConnected();
 }
 

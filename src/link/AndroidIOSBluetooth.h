@@ -41,7 +41,7 @@ private:
     bool m_isScan = false;
     int m_attempt = 0;
     Callback OnConneted;
-    Callback m_disConnected;
+    Callback _disConnected;
     Subscription m_errorLog;
     RoutineOwner m_connectionSteps;
 };

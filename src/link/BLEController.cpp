@@ -37,7 +37,7 @@ Bytes BLEController::GetDataBytes(const QString& text)
 
 void BLEController::Init()
 {
-    if (!std::exchange(m_isOpenBluetooth, true))
+    if (!std::exchange(_isOpenBluetooth, true))
         m_bluetooth->Init();
 }
 
@@ -45,7 +45,7 @@ void BLEController::Close()
 {
     m_routines.StopAll();
     ForgetDevice();
-    m_isOpenBluetooth = false;
+    _isOpenBluetooth = false;
     m_bluetooth->Quit();
 }
 
@@ -78,8 +78,8 @@ void BLEController::ConnectDevice(const QString& devAddress, const QString& devN
 {
     // The sequence of a lost link may still be in a pause, and would end the new one.
     m_connectionSequence.Stop();
-    m_devName = devName;
-    m_devAddress = devAddress;
+    _devName = devName;
+    _devAddress = devAddress;
     LinkUi::Instance().ShowWaiting();
     m_bluetooth->ConectToPeripheral(
         devAddress, [this] { Connected(); }, [this] { DisConnected(); });
@@ -96,16 +96,16 @@ void BLEController::Connected()
 void BLEController::DisConnected()
 {
     Log::Info("111111111111111111------------断开连接-----------------111111111111111");
-    ConnectedDevChangeEvent.Raise(QString(m_devAddress), QString(m_devName), false);
+    ConnectedDevChangeEvent.Raise(QString(_devAddress), QString(_devName), false);
     ForgetDevice();
     LinkUi::Instance().CloseWaiting();
 }
 
 void BLEController::DisConnect()
 {
-    const bool isKnown = !m_devAddress.isEmpty();
+    const bool isKnown = !_devAddress.isEmpty();
     if (isKnown)
-        m_bluetooth->DisConnect(m_devAddress);
+        m_bluetooth->DisConnect(_devAddress);
     ForgetDevice();
     if (isKnown)
         DisConnectEvent.Raise();
@@ -113,8 +113,8 @@ void BLEController::DisConnect()
 
 void BLEController::ForgetDevice()
 {
-    m_devAddress.clear();
-    m_devName.clear();
+    _devAddress.clear();
+    _devName.clear();
     m_isConnected = false;
 }
 
@@ -124,7 +124,7 @@ void BLEController::Send(CommandType type, Bytes data)
         return;
     const Bytes frame = BLEProtocol2::TransferCommandToData({type, std::move(data)});
     Log::Info("SendMsg:" + EnumName(type) + ':' + JoinDecimal(frame));
-    m_bluetooth->SendBytes(m_devAddress, frame);
+    m_bluetooth->SendBytes(_devAddress, frame);
 }
 
 } // namespace vorn

@@ -31,7 +31,7 @@ public:
 
     void Init();
     void Close();
-    bool IsOpenBluetooth() const { return m_isOpenBluetooth; }
+    bool IsOpenBluetooth() const { return _isOpenBluetooth; }
 
     void ScanDevice();
     void StopScan() { m_bluetooth->StopScan(); }
@@ -42,7 +42,7 @@ public:
     void DisConnect();
     /// True from the transport's report on, so already during the connection sequence.
     bool IsConnected() const { return m_isConnected; }
-    QString DevName() const { return m_devName; }
+    QString DevName() const { return _devName; }
 
     /// Dropped while no robot is connected. There is no queue, acknowledgement or retry.
     void Send(CommandType type, Bytes data = {});
@@ -60,8 +60,8 @@ public:
 
     // What the robot has told about itself. All of it outlasts the connection.
     ActionNameDic& GetActionNameDic() { return UserActionNamesDic; }
-    std::optional<DeviceInfoModel>& GetDeviceInfoModel() { return m_deviceInfoModel; }
-    const std::optional<DeviceDetailInfoModel>& GetDeviceDetailInfo() const { return m_deviceDetailInfoModel; }
+    std::optional<DeviceInfoModel>& GetDeviceInfoModel() { return _deviceInfoModel; }
+    const std::optional<DeviceDetailInfoModel>& GetDeviceDetailInfo() const { return _deviceDetailInfoModel; }
 
     /// Address, name, and true at the end of the connection sequence or false when the link is lost.
     Event<const QString&, const QString&, bool> ConnectedDevChangeEvent;
@@ -114,16 +114,16 @@ private:
     BLEProtocol2 m_codec;
     std::unique_ptr<IBluetooth> m_bluetooth;
     Subscription m_dispatcher;
-    bool m_isOpenBluetooth = false;
+    bool _isOpenBluetooth = false;
     bool m_isConnected = false;
-    QString m_devName;
-    QString m_devAddress;
+    QString _devName;
+    QString _devAddress;
     Phase m_phase = Phase::NeverConnected;
     int m_playsInPreparation = 0;
-    ActionType m_actionType = ActionType::Land;
+    ActionType _actionType = ActionType::Land;
     ActionNameDic UserActionNamesDic;
-    std::optional<DeviceInfoModel> m_deviceInfoModel;
-    std::optional<DeviceDetailInfoModel> m_deviceDetailInfoModel;
+    std::optional<DeviceInfoModel> _deviceInfoModel;
+    std::optional<DeviceDetailInfoModel> _deviceDetailInfoModel;
     RoutineHandle m_connectionSequence;
     RoutineOwner m_routines;
 };

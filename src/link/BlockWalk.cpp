@@ -27,7 +27,7 @@ class Compiler {
 public:
     explicit Compiler(const SaveVisualEditorDatas& program) { LocalBlockFile2BlockModelDic(program); }
 
-    bool IsEmpty() const { return m_blockModelDic.empty(); }
+    bool IsEmpty() const { return _blockModelDic.empty(); }
 
     /// Null for a block that makes no pose.
     const Step* Compile(int id)
@@ -81,15 +81,15 @@ private:
     void Enter(const std::vector<Block>& blocks)
     {
         for (const Block& block : blocks) {
-            if (!m_blockModelDic.emplace(block.Id, Entry{&block}).second)
+            if (!_blockModelDic.emplace(block.Id, Entry{&block}).second)
                 Refuse(block.Id, "exists twice");
         }
     }
 
     Entry& Find(int id)
     {
-        const auto found = m_blockModelDic.find(id);
-        if (found == m_blockModelDic.end())
+        const auto found = _blockModelDic.find(id);
+        if (found == _blockModelDic.end())
             Refuse(id, "is missing");
         return found->second;
     }
@@ -154,7 +154,7 @@ private:
         return step.body.size() == 1 && repeats == 1 ? step.body.front() : Keep(std::move(step));
     }
 
-    std::unordered_map<int, Entry> m_blockModelDic;
+    std::unordered_map<int, Entry> _blockModelDic;
     std::deque<Step> m_steps;
     int m_depth = 0;
 };

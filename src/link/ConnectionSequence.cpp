@@ -23,7 +23,7 @@ Routine BLEController::CheckBleConnecting()
         co_await GetRobotInfos_Robot();
 
     if (isReady && m_isConnected)
-        ConnectedDevChangeEvent.Raise(QString(m_devAddress), QString(m_devName), true);
+        ConnectedDevChangeEvent.Raise(QString(_devAddress), QString(_devName), true);
     else
         DisConnect();
 }
@@ -63,7 +63,7 @@ Task<bool> BLEController::ReadActionNames()
     int timeouts = 0; // one budget for both lists
     for (const ActionType folder : Folders) {
         m_phase = Phase::Greeted;
-        m_actionType = folder;
+        _actionType = folder;
         for (;;) {
             UserActionNamesDic[folder].clear();
             Send(CommandType::GetFolderActionNames, GetDataBytes(ActionDirectory(folder).chopped(1)));
@@ -116,7 +116,7 @@ void BLEController::FolderUserActionNamesRecive(const Bytes& name)
     Log::Info("指定文件夹的一个动作名:");
     if (name.empty())
         return;
-    UserActionNamesDic[m_actionType] << DecodeRobotText(name);
+    UserActionNamesDic[_actionType] << DecodeRobotText(name);
     ActionNameDicChangeEvent.Raise(UserActionNamesDic);
 }
 

@@ -115,8 +115,8 @@ void BLEController::ReceiveStatus(const QByteArray& json)
 {
     Log::Info("-----简略信息" + QString::fromUtf8(json));
     if (const auto status = Parse<DeviceInfoModel>(json)) {
-        m_deviceInfoModel = status;
-        DeviceInfoChangeEvent.Raise(*m_deviceInfoModel);
+        _deviceInfoModel = status;
+        DeviceInfoChangeEvent.Raise(*_deviceInfoModel);
     }
 }
 
@@ -124,10 +124,10 @@ void BLEController::ReceiveDetails(const QByteArray& json)
 {
     Log::Info("------详细信息" + QString::fromUtf8(json));
     if (const auto details = Parse<DeviceDetailInfoModel>(json)) {
-        m_deviceDetailInfoModel = details;
-        m_deviceInfoModel = {details->battery, details->volume, details->wifi_status, details->ble_status};
-        DeviceInfoChangeEvent.Raise(*m_deviceInfoModel);
-        DeviceDetailInfoChangeEvent.Raise(*m_deviceDetailInfoModel);
+        _deviceDetailInfoModel = details;
+        _deviceInfoModel = {details->battery, details->volume, details->wifi_status, details->ble_status};
+        DeviceInfoChangeEvent.Raise(*_deviceInfoModel);
+        DeviceDetailInfoChangeEvent.Raise(*_deviceDetailInfoModel);
     }
 }
 

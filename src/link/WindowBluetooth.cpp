@@ -58,7 +58,7 @@ void WindowBluetooth::PollServices()
         if (uuid != Braced(RobotService))
             return;
         Log::Info("找到了服务");
-        m_library.ScanCharacteristics(m_address, uuid);
+        m_library.ScanCharacteristics(_address, uuid);
         m_isScanningCharacteristics = true;
         Log::Info("开启特性扫描");
         m_isConnected = true;
@@ -76,7 +76,7 @@ void WindowBluetooth::PollCharacteristics()
     const bool finished = Drain(m_library, &PollingBle::PollCharacteristic, [this](const QString& uuid) {
         if (uuid != Braced(RobotCharacteristic))
             return;
-        SubScribeCharacteristic(m_address, Braced(RobotService), uuid);
+        SubScribeCharacteristic(_address, Braced(RobotService), uuid);
         Log::Info("找到了对应的特性");
     });
     if (!finished)
@@ -101,7 +101,7 @@ void WindowBluetooth::StopScan()
 void WindowBluetooth::ConectToPeripheral(const QString& address, Callback onConnected, Callback disConnected)
 {
     m_library.ScanServices(address);
-    m_address = address;
+    _address = address;
     OnConnectdEvent = std::move(onConnected);
     DisConnectedEvent = std::move(disConnected);
     m_isScanningServices = true;
@@ -111,7 +111,7 @@ void WindowBluetooth::ConectToPeripheral(const QString& address, Callback onConn
 void WindowBluetooth::SubScribeCharacteristic(const QString&, const QString&, const QString&)
 {
     Log::Info("!23");
-    m_library.Subscribe(m_address, Braced(RobotService), Braced(RobotCharacteristic));
+    m_library.Subscribe(_address, Braced(RobotService), Braced(RobotCharacteristic));
     if (const Callback onConnected = std::exchange(OnConnectdEvent, {}))
         onConnected();
 }

@@ -30,7 +30,7 @@ private:
 
     PollingBle& m_library;
     BLEProtocol2& m_codec;
-    QString m_address;
+    QString _address;
     ScanCallback ScanDev;
     Callback OnConnectdEvent;
     Callback DisConnectedEvent;

@@ -61,9 +61,9 @@ void DownCenter::ChangeDownCenterDatas(const std::vector<ActionModel>& actions)
 {
     if (actions.empty())
         return;
-    QStringList withdrawn = m_downCenterItemDic.keys();
+    QStringList withdrawn = _downCenterItemDic.keys();
     for (const ActionModel& action : actions) {
-        DownCenterItem*& card = m_downCenterItemDic[action.id];
+        DownCenterItem*& card = _downCenterItemDic[action.id];
         if (!card) {
             card = new DownCenterItem;
             m_cards->Append(card);
@@ -72,7 +72,7 @@ void DownCenter::ChangeDownCenterDatas(const std::vector<ActionModel>& actions)
         withdrawn.removeOne(action.id);
     }
     for (const QString& id : withdrawn)
-        m_cards->Remove(m_downCenterItemDic.take(id));
+        m_cards->Remove(_downCenterItemDic.take(id));
 }
 
 } // namespace vorn

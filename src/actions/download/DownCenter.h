@@ -28,7 +28,7 @@ private:
 
     DownloadCallback m_callback;
     ObjectList* m_cards = new ObjectList(this);
-    QHash<QString, DownCenterItem*> m_downCenterItemDic;
+    QHash<QString, DownCenterItem*> _downCenterItemDic;
 };
 
 } // namespace vorn

@@ -10,16 +10,16 @@ namespace vorn {
 
 void DownCenterItem::Init(const ActionModel& action, DownloadCallback callback)
 {
-    m_downActionToRobotCallback = std::move(callback);
-    if (m_actionModel) {
+    _downActionToRobotCallback = std::move(callback);
+    if (_actionModel) {
         // A new file alone is no reason to fetch the cover again.
-        m_actionModel->action_oss_id = action.action_oss_id;
-        const bool isSame = m_actionModel->Equals(action);
+        _actionModel->action_oss_id = action.action_oss_id;
+        const bool isSame = _actionModel->Equals(action);
         Log::Info(isSame ? "相同" : "不相同");
         if (isSame)
             return;
     }
-    m_actionModel = action;
+    _actionModel = action;
     SetName(action.name);
     SetSign(action.mode == 0 ? 1 : action.mode);
     if (!action.cover_image_oss_id.isEmpty())
@@ -28,7 +28,7 @@ void DownCenterItem::Init(const ActionModel& action, DownloadCallback callback)
 
 void DownCenterItem::PlayVideoEvent() const
 {
-    TipManager::Instance().ShowmDownCenterItemDetailTipPanel(*m_actionModel, m_downActionToRobotCallback);
+    TipManager::Instance().ShowmDownCenterItemDetailTipPanel(*_actionModel, _downActionToRobotCallback);
 }
 
 Routine DownCenterItem::FetchCover(QPointer<DownCenterItem> card, QString ossId)
@@ -38,7 +38,7 @@ Routine DownCenterItem::FetchCover(QPointer<DownCenterItem> card, QString ossId)
         co_return;
     Log::Info(url);
     const QImage picture = co_await NetHelper::SendImgRequest(url);
-    if (card && card->m_actionModel->cover_image_oss_id == ossId)
+    if (card && card->_actionModel->cover_image_oss_id == ossId)
         card->SetCover(picture);
 }
 

@@ -33,8 +33,8 @@ public:
 private:
     static Routine FetchCover(QPointer<DownCenterItem> card, QString ossId);
 
-    std::optional<ActionModel> m_actionModel;
-    DownloadCallback m_downActionToRobotCallback;
+    std::optional<ActionModel> _actionModel;
+    DownloadCallback _downActionToRobotCallback;
 };
 
 } // namespace vorn

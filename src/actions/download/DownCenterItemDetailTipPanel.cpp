@@ -36,8 +36,8 @@ std::optional<UploadPlan> PlanFor(const ActionModel& action)
 
 void DownCenterItemDetailTipPanel::Open(const ActionModel& action, DownloadCallback callback)
 {
-    m_actionModel = action;
-    m_downActionToRobotCallback = std::move(callback);
+    _actionModel = action;
+    _downActionToRobotCallback = std::move(callback);
     SetName(action.name);
     TipManager::Instance().AddDisConnectDestory(this);
     RoutineHost::Run(PlayPreview(this));
@@ -52,7 +52,7 @@ void DownCenterItemDetailTipPanel::DownloadBtnCliked()
     if (Downloading())
         return;
     // Refused before anything is fetched, since trying again would never help.
-    std::optional<UploadPlan> plan = PlanFor(m_actionModel);
+    std::optional<UploadPlan> plan = PlanFor(_actionModel);
     if (!plan)
         return SetFailureKey("TEXT_ActionNotForRobot");
     SetFailureKey({});
@@ -63,7 +63,7 @@ void DownCenterItemDetailTipPanel::DownloadBtnCliked()
 
 Routine DownCenterItemDetailTipPanel::PlayPreview(Tip tip)
 {
-    const QString url = co_await WebService::RequestVideoUrl(NetUrl::ActionVideoUrl(), tip->m_actionModel.video_oss_id);
+    const QString url = co_await WebService::RequestVideoUrl(NetUrl::ActionVideoUrl(), tip->_actionModel.video_oss_id);
     if (!IsOpen(tip))
         co_return;
     // Once a download has begun the player is hidden, and must not be heard either.
@@ -75,7 +75,7 @@ Routine DownCenterItemDetailTipPanel::PlayPreview(Tip tip)
 
 Routine DownCenterItemDetailTipPanel::Download(Tip tip, UploadPlan plan)
 {
-    const QString url = co_await WebService::RequestFileUrl(tip->m_actionModel.action_oss_id, ActionFileStore);
+    const QString url = co_await WebService::RequestFileUrl(tip->_actionModel.action_oss_id, ActionFileStore);
     // A closed tip copies nothing, so its file isn't wanted any more.
     if (!IsOpen(tip))
         co_return;
@@ -90,7 +90,7 @@ Routine DownCenterItemDetailTipPanel::Download(Tip tip, UploadPlan plan)
         tip->Fail("TEXT_LoadFailed");
         co_return;
     }
-    const ActionModel& action = tip->m_actionModel;
+    const ActionModel& action = tip->_actionModel;
     RoutineHost::Run(RobotActionToRobot(tip, std::move(plan), Bytes(file->cbegin(), file->cend())));
     Log::Warning("filename" + action.action_file_name + "---mode" + QString::number(action.mode));
 }
@@ -106,8 +106,8 @@ Routine DownCenterItemDetailTipPanel::RobotActionToRobot(Tip tip, UploadPlan pla
     }
     tip->SetDownloading(false);
     Toast("TEXT_DownloadComplete");
-    if (tip->m_downActionToRobotCallback)
-        tip->m_downActionToRobotCallback(tip->m_actionModel);
+    if (tip->_downActionToRobotCallback)
+        tip->_downActionToRobotCallback(tip->_actionModel);
     tip->Close();
 }
 

@@ -37,8 +37,8 @@ private:
     void Fail(const QString& textKey);
 
     VideoPlayController* m_videoPlayController = new VideoPlayController(this);
-    ActionModel m_actionModel;
-    DownloadCallback m_downActionToRobotCallback;
+    ActionModel _actionModel;
+    DownloadCallback _downActionToRobotCallback;
 };
 
 } // namespace vorn

@@ -45,7 +45,7 @@ void ActionList::Clear()
 {
     FreePlayingRow();
     SetInEditor(false);
-    for (MyActionItem* row : std::exchange(m_myactionItemDic, {}))
+    for (MyActionItem* row : std::exchange(_myactionItemDic, {}))
         row->SetActive(false);
     m_rows->Clear();
 }
@@ -74,14 +74,14 @@ void ActionList::UpdateActionDic(const RobotActionModel& record)
     row->Init(record, std::bind_front(&ActionList::PlayRobotActionData, this), m_setup.deleteAction);
     row->OnEdit(InEditor());
     if (!existing) {
-        m_myactionItemDic.insert(record.name, row);
+        _myactionItemDic.insert(record.name, row);
         m_rows->Append(row);
     }
 }
 
 void ActionList::Remove(const QString& name)
 {
-    m_rows->Remove(m_myactionItemDic.take(name));
+    m_rows->Remove(_myactionItemDic.take(name));
 }
 
 QObject* ActionList::ShownRows() const
@@ -91,7 +91,7 @@ QObject* ActionList::ShownRows() const
 
 void ActionList::SetSelectSign(int filter)
 {
-    for (MyActionItem* row : std::as_const(m_myactionItemDic))
+    for (MyActionItem* row : std::as_const(_myactionItemDic))
         row->CheckSign(filter);
     m_filter->invalidateFilter();
 }
@@ -101,7 +101,7 @@ void ActionList::OnEditor()
     if (!InEditor() && RefusesWhilePlaying())
         return;
     SetInEditor(!InEditor());
-    for (MyActionItem* row : std::as_const(m_myactionItemDic))
+    for (MyActionItem* row : std::as_const(_myactionItemDic))
         row->OnEdit(InEditor());
 }
 
@@ -109,10 +109,10 @@ void ActionList::PlayRobotActionData(const QString& name, ActionType type, const
 {
     if (RefusesWhilePlaying())
         return;
-    m_playActionItem = Row(name);
+    _playActionItem = Row(name);
     // The list outlives its rows, so it is there for as long as the row is.
-    ActonsController::Instance().PlayRobotAction(name, type, record, [this, row = m_playActionItem](Outcome outcome) {
-        if (!row || row != m_playActionItem)
+    ActonsController::Instance().PlayRobotAction(name, type, record, [this, row = _playActionItem](Outcome outcome) {
+        if (!row || row != _playActionItem)
             return;
         if (outcome == Outcome::Done) {
             row->SetVal(0);
@@ -137,17 +137,17 @@ bool ActionList::RefusesWhilePlaying() const
 
 void ActionList::FreePlayingRow()
 {
-    if (m_playActionItem)
-        m_playActionItem->SetVal(100);
-    m_playActionItem = nullptr;
+    if (_playActionItem)
+        _playActionItem->SetVal(100);
+    _playActionItem = nullptr;
 }
 
 void ActionList::OnActionProgress(int percent)
 {
     if (percent >= 100)
         FreePlayingRow();
-    else if (m_playActionItem)
-        m_playActionItem->SetVal(percent);
+    else if (_playActionItem)
+        _playActionItem->SetVal(percent);
 }
 
 } // namespace vorn

@@ -35,7 +35,7 @@ public:
     void AddLocalActions();
     void UpdateActionDic(const RobotActionModel& record);
     void Remove(const QString& name);
-    MyActionItem* Row(const QString& name) const { return m_myactionItemDic.value(name); }
+    MyActionItem* Row(const QString& name) const { return _myactionItemDic.value(name); }
     QObject* ShownRows() const;
 
     /// 1 shows the ground rows, 2 the flight rows, 3 all.
@@ -43,7 +43,7 @@ public:
     void OnEditor();
 
     void PlayRobotActionData(const QString& name, ActionType type, const RobotActionModel& record);
-    bool IsPlaying() const { return !m_playActionItem.isNull(); }
+    bool IsPlaying() const { return !_playActionItem.isNull(); }
     /// True, with a log line and the screen's toast, while an action plays.
     bool RefusesWhilePlaying() const;
     /// Hides the playing row's progress and lets the next action start.
@@ -57,8 +57,8 @@ private:
     Setup m_setup;
     ObjectList* m_rows = new ObjectList(this);
     Filter* m_filter;
-    QHash<QString, MyActionItem*> m_myactionItemDic;
-    QPointer<MyActionItem> m_playActionItem;
+    QHash<QString, MyActionItem*> _myactionItemDic;
+    QPointer<MyActionItem> _playActionItem;
 };
 
 } // namespace vorn

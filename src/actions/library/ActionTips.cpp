@@ -8,19 +8,19 @@ namespace vorn {
 void ActionPartTipPanel::Open(PartType mask, std::function<void()> confirmEvent)
 {
     SetParts(ActionPartData::IconNames(mask));
-    m_confirmEvent = std::move(confirmEvent);
+    _confirmEvent = std::move(confirmEvent);
     TipManager::Instance().AddDisConnectDestory(this);
 }
 
 void ActionPartTipPanel::Close()
 {
-    m_confirmEvent = nullptr;
+    _confirmEvent = nullptr;
     Overlay::Close();
 }
 
 void ActionPartTipPanel::ConfirmBtnClicked()
 {
-    const std::function<void()> confirm = m_confirmEvent;
+    const std::function<void()> confirm = _confirmEvent;
     Close();
     if (confirm)
         confirm();

@@ -20,7 +20,7 @@ public:
     Q_INVOKABLE void ConfirmBtnClicked();
 
 private:
-    std::function<void()> m_confirmEvent;
+    std::function<void()> _confirmEvent;
 };
 
 /// The help of the action library.

@@ -18,7 +18,7 @@ constexpr double TapSlopPixels = 10;
 
 void MyActionItem::Init(const RobotActionModel& record, PlayHandler btnEvent, DeleteHandler deleteAction)
 {
-    m_actionModel = record;
+    _actionModel = record;
     SetIsLocal(record.type == RobotActionModel::LocalProgram);
     SetIsBlock(record.isBlock);
     const ProgramKind kind = record.isBlock ? ProgramKind::Block : ProgramKind::Manual;
@@ -27,13 +27,13 @@ void MyActionItem::Init(const RobotActionModel& record, PlayHandler btnEvent, De
     if (btnEvent)
         m_btnEvent = std::move(btnEvent);
     DeleteAction = std::move(deleteAction);
-    m_partType = IsLocal() ? PartType::None : ActionPartData::PartsOf(record.name);
-    SetParts(ActionPartData::IconNames(m_partType));
+    _partType = IsLocal() ? PartType::None : ActionPartData::PartsOf(record.name);
+    SetParts(ActionPartData::IconNames(_partType));
 }
 
 void MyActionItem::ActionBtnEvent()
 {
-    const RobotActionModel& record = m_actionModel;
+    const RobotActionModel& record = _actionModel;
     Log::Info(QString("播放动作 %1, ActionType: %2, _actiomode: [type: %3, name: %4, mode: %5, isblock: %6 ]")
                   .arg(Name(), QString::number(Sign()), QString::number(record.type), record.name,
                        QString::number(record.mode), QString(record.isBlock ? "True" : "False")));
@@ -45,7 +45,7 @@ void MyActionItem::OnDelete()
 {
     Log::Info("删除动作" + Name());
     if (DeleteAction)
-        DeleteAction(m_actionModel);
+        DeleteAction(_actionModel);
 }
 
 void MyActionItem::OnPointerDown(QPointF position)
@@ -73,9 +73,9 @@ void MyActionItem::Update()
         return;
     m_isTriggerEvent = true;
     Log::Info("长按事件触发");
-    if (m_partType == PartType::None)
+    if (_partType == PartType::None)
         return;
-    TipManager::Instance().ShowActionPartTipPanel(m_partType, [row = QPointer(this)] {
+    TipManager::Instance().ShowActionPartTipPanel(_partType, [row = QPointer(this)] {
         if (row && row->IsActive())
             row->ActionBtnEvent();
     });

@@ -49,8 +49,8 @@ protected:
     void Update() override;
 
 private:
-    RobotActionModel m_actionModel;
-    PartType m_partType = PartType::None;
+    RobotActionModel _actionModel;
+    PartType _partType = PartType::None;
     PlayHandler m_btnEvent;
     DeleteHandler DeleteAction;
     bool m_isShown = true;

@@ -6,7 +6,7 @@
 namespace vorn {
 
 AudioTipItem::AudioTipItem(QString key, QString name, KeyHandler choose)
-    : m_key(std::move(key)), m_name(std::move(name)), m_choose(std::move(choose))
+    : m_key(std::move(key)), _name(std::move(name)), m_choose(std::move(choose))
 {
 }
 

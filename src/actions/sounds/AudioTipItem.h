@@ -14,7 +14,7 @@ class AudioTipItem : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("Made by a sound picker")
     Q_PROPERTY(QString key READ Key CONSTANT)
-    Q_PROPERTY(QString name MEMBER m_name CONSTANT)
+    Q_PROPERTY(QString name MEMBER _name CONSTANT)
     Q_PROPERTY(bool isSilence READ IsSilence CONSTANT)
     Q_PROPERTY(bool canBeChosen READ CanBeChosen NOTIFY lockedChanged)
     VORN_PROPERTY(bool, locked, Locked, false)
@@ -38,7 +38,7 @@ public:
 
 private:
     QString m_key;
-    QString m_name;
+    QString _name;
     KeyHandler m_choose;
 };
 

@@ -8,7 +8,7 @@ namespace vorn {
 
 void BluetoothItem::SetVal(const QString& address, const QString& name, std::function<void()> connectCall)
 {
-    m_address = address;
+    _address = address;
     m_connectCall = std::move(connectCall);
     SetName(name);
     // The scan goes on reporting a robot while it is being connected, which must not tick it off early.
@@ -26,7 +26,7 @@ void BluetoothItem::ConnectBtnEvent()
         GameManager::PlayClickAudio();
         SetIsConnected(Connecting);
         m_connectCall();
-        link.ConnectDevice(m_address, Name());
+        link.ConnectDevice(_address, Name());
     } else if (link.DevName() == Name()) {
         DisConnectBtnEvent();
     }

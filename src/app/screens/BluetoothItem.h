@@ -24,7 +24,7 @@ private:
 
 public:
     void SetVal(const QString& address, const QString& name, std::function<void()> connectCall);
-    QString Address() const { return m_address; }
+    QString Address() const { return _address; }
     void SetIsConnected(ConnectState state) { SetConnectType(state); }
     void SetCanClick(bool canClick) { CanClick = canClick; }
 
@@ -33,7 +33,7 @@ public:
 private:
     void DisConnectBtnEvent();
 
-    QString m_address;
+    QString _address;
     std::function<void()> m_connectCall;
     bool CanClick = true;
 };

@@ -79,7 +79,7 @@ void MainPanel::BtnClick(const QString& name)
     } else if (name == "WeChatBtn") {
         OpenCommunity();
     } else if (name == "NotificationBtn") {
-        TipManager::Instance().ShowNotificationTipPanel(m_notificationList);
+        TipManager::Instance().ShowNotificationTipPanel(_notificationList);
     } else if (name == "Guide") {
         SetGuideState(GuidePage() + 1);
     }
@@ -129,7 +129,7 @@ Routine MainPanel::FetchNotifications()
     }
     for (const Json& banner : reply->Content()) {
         const auto text = [&](const char* key) { return AsText(Member(banner, key)); };
-        m_notificationList.push_back(
+        _notificationList.push_back(
             {text("name"), text("tips_text"), text("image_oss_id"), text("description"), text("jump_url")});
     }
     SetHasNotifications(true);

@@ -41,7 +41,7 @@ private:
     void OpenCommunity();
     Routine FetchNotifications();
 
-    std::vector<NotificationModel> m_notificationList;
+    std::vector<NotificationModel> _notificationList;
 };
 
 } // namespace vorn

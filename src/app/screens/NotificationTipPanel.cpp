@@ -9,7 +9,7 @@ namespace vorn {
 
 void NotificationTipPanel::Init(const std::vector<NotificationModel>& banners)
 {
-    m_notificationModels = banners;
+    _notificationModels = banners;
     ChooseSpot(0);
     for (int index = 0; index < Count(); ++index)
         StartRoutine(LoadImg(index));
@@ -20,25 +20,25 @@ void NotificationTipPanel::ChooseSpot(int index)
     if (Count() == 0)
         return;
     SetCurrentIndex((index + Count()) % Count());
-    const NotificationModel& banner = m_notificationModels[CurrentIndex()];
+    const NotificationModel& banner = _notificationModels[CurrentIndex()];
     SetTitle(banner.tips_text);
-    SetPicture(m_imgDic.value(banner.image_url));
+    SetPicture(_imgDic.value(banner.image_url));
     SetHasLink(!banner.jump_url.isEmpty());
 }
 
 void NotificationTipPanel::OnClickOpenUrlBtn()
 {
     if (HasLink())
-        OpenLink(m_notificationModels[CurrentIndex()].jump_url);
+        OpenLink(_notificationModels[CurrentIndex()].jump_url);
 }
 
 Routine NotificationTipPanel::LoadImg(int index)
 {
-    const QString url = co_await WebService::RequestFileUrl(m_notificationModels[index].image_oss_id, "banner");
+    const QString url = co_await WebService::RequestFileUrl(_notificationModels[index].image_oss_id, "banner");
     if (url.isEmpty())
         co_return;
     Log::Info(QString::number(index));
-    m_notificationModels[index].image_url = url;
+    _notificationModels[index].image_url = url;
     Log::Info(url);
     StartRoutine(NetHelper::SendImgsRequest(url, std::bind_front(&NotificationTipPanel::SetImgDic, this)));
 }
@@ -48,7 +48,7 @@ void NotificationTipPanel::SetImgDic(const QString& url, const QImage& picture)
     Log::Info("获取图片有返回结果了");
     if (picture.isNull())
         return;
-    m_imgDic[url] = picture;
+    _imgDic[url] = picture;
     ChooseSpot(CurrentIndex());
 }
 

@@ -24,7 +24,7 @@ public:
 
     void Open(const std::vector<NotificationModel>& banners) { Init(banners); }
     void Init(const std::vector<NotificationModel>& banners);
-    int Count() const { return static_cast<int>(m_notificationModels.size()); }
+    int Count() const { return static_cast<int>(_notificationModels.size()); }
     /// Wraps around at both ends.
     void ChooseSpot(int index);
 
@@ -37,8 +37,8 @@ private:
     Routine LoadImg(int index);
     void SetImgDic(const QString& url, const QImage& picture);
 
-    std::vector<NotificationModel> m_notificationModels;
-    QHash<QString, QImage> m_imgDic;
+    std::vector<NotificationModel> _notificationModels;
+    QHash<QString, QImage> _imgDic;
 };
 
 } // namespace vorn

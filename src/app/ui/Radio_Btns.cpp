@@ -4,14 +4,14 @@ namespace vorn {
 
 void Radio_Btns::Init(std::function<void(const QString&)> onChosen, const QString& name)
 {
-    m_menuBtnEvent = std::move(onChosen);
+    _menuBtnEvent = std::move(onChosen);
     ChooseBtn(name);
 }
 
 void Radio_Btns::ChooseBtn(const QString& name)
 {
-    if (!name.isEmpty() && m_menuBtnEvent)
-        m_menuBtnEvent(name);
+    if (!name.isEmpty() && _menuBtnEvent)
+        _menuBtnEvent(name);
     ChooseBtnNoEvent(name);
 }
 
@@ -33,8 +33,8 @@ void Radio_Btns::ChooseBtn(const QObject* button)
 void Radio_Btns::BtnEvent(const QString& name)
 {
     Choose(name);
-    if (m_menuBtnEvent)
-        m_menuBtnEvent(name);
+    if (_menuBtnEvent)
+        _menuBtnEvent(name);
 }
 
 void Radio_Btns::Choose(const QString& name)

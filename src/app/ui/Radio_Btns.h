@@ -35,7 +35,7 @@ public:
 private:
     void Choose(const QString& name);
 
-    std::function<void(const QString&)> m_menuBtnEvent;
+    std::function<void(const QString&)> _menuBtnEvent;
 };
 
 } // namespace vorn

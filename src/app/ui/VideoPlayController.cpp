@@ -62,8 +62,8 @@ void VideoPlayController::PlayAndPause()
 void VideoPlayController::OnTimeSliderBeginDrag(qreal value)
 {
     m_isDragging = true;
-    m_wasPlayingBeforeTimelineDrag = m_player->IsPlaying();
-    if (m_wasPlayingBeforeTimelineDrag)
+    _wasPlayingBeforeTimelineDrag = m_player->IsPlaying();
+    if (_wasPlayingBeforeTimelineDrag)
         m_player->Pause();
     OnTimeSliderDrag(value);
     SliderTimer = SliderSecondsAfterDrag;
@@ -73,34 +73,34 @@ void VideoPlayController::OnTimeSliderDrag(qreal value)
 {
     SetSliderValue(Fraction(value, 1));
     m_player->Seek(m_player->Duration() * SliderValue());
-    m_isHoveringOverTimeline = true;
+    _isHoveringOverTimeline = true;
 }
 
 void VideoPlayController::OnTimeSliderEndDrag()
 {
     // Hiding the screen ends a drag too.
-    if (std::exchange(m_wasPlayingBeforeTimelineDrag, false) && IsActive())
+    if (std::exchange(_wasPlayingBeforeTimelineDrag, false) && IsActive())
         m_player->Play();
     m_isDragging = false;
-    m_isHoveringOverTimeline = false;
+    _isHoveringOverTimeline = false;
     SliderTimer = SliderSecondsAfterDrag;
 }
 
 void VideoPlayController::OnTimelineBeginHover()
 {
-    m_isHoveringOverTimeline = true;
+    _isHoveringOverTimeline = true;
     SetSliderEnlarged(true);
 }
 
 void VideoPlayController::OnTimelineEndHover()
 {
-    m_isHoveringOverTimeline = false;
+    _isHoveringOverTimeline = false;
     SetSliderEnlarged(false);
 }
 
 void VideoPlayController::Update()
 {
-    if (!m_isHoveringOverTimeline)
+    if (!_isHoveringOverTimeline)
         SetSliderValue(Fraction(m_player->CurrentTime(), m_player->Duration()));
 
     const TimeRange timeline = GetTimelineRange();

@@ -56,8 +56,8 @@ private:
     double Timer = 0;
     double SliderTimer = 0;
     bool m_isDragging = false;
-    bool m_isHoveringOverTimeline = false;
-    bool m_wasPlayingBeforeTimelineDrag = false;
+    bool _isHoveringOverTimeline = false;
+    bool _wasPlayingBeforeTimelineDrag = false;
 };
 
 } // namespace vorn

@@ -32,14 +32,14 @@ void GetBagVal::Open(BagValueRequest request)
 {
     TipManager::Instance().AddDisConnectDestory(this);
     BagDataEvent = std::move(request.onChosen);
-    m_bagData = std::move(request.current);
-    m_bagData.resize(AccessoryByteCount);
+    _bagData = std::move(request.current);
+    _bagData.resize(AccessoryByteCount);
 
-    m_wingsToggle->Init(m_bagData[Wings] != 0, [this](bool isOn) { m_bagData[Wings] = isOn ? On : 0; });
-    m_wingsLightToggle->Init(m_bagData[WingsLight] != 0, [this](bool isOn) { m_bagData[WingsLight] = isOn ? On : 0; });
+    m_wingsToggle->Init(_bagData[Wings] != 0, [this](bool isOn) { _bagData[Wings] = isOn ? On : 0; });
+    m_wingsLightToggle->Init(_bagData[WingsLight] != 0, [this](bool isOn) { _bagData[WingsLight] = isOn ? On : 0; });
     m_lightColors_radio_btns->Init([this](const QString& name) { ChooseColor(name); });
-    m_lightColors_radio_btns->ChooseBtnNoEvent(ButtonOf(m_bagData));
-    SetGas(m_bagData[Jet]);
+    m_lightColors_radio_btns->ChooseBtnNoEvent(ButtonOf(_bagData));
+    SetGas(_bagData[Jet]);
 
     if (std::optional<Bytes>& target = request.target) {
         target->resize(AccessoryByteCount);
@@ -53,22 +53,22 @@ void GetBagVal::Open(BagValueRequest request)
 
 void GetBagVal::SlideGas(int value)
 {
-    m_bagData[Jet] = static_cast<std::uint8_t>(value);
-    SetGas(m_bagData[Jet]);
+    _bagData[Jet] = static_cast<std::uint8_t>(value);
+    SetGas(_bagData[Jet]);
 }
 
 void GetBagVal::ChooseColor(const QString& name)
 {
     for (const LightColor& color : LightColors) {
         if (name == color.button)
-            std::ranges::copy(color.bytes, m_bagData.begin() + Red);
+            std::ranges::copy(color.bytes, _bagData.begin() + Red);
     }
 }
 
 void GetBagVal::BtnClick(const QString& name)
 {
     if (name == "ConfirmButton" && BagDataEvent)
-        BagDataEvent(m_bagData);
+        BagDataEvent(_bagData);
     if (name == "ConfirmButton" || name == "CancelButton")
         Close();
 }

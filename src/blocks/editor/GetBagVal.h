@@ -37,7 +37,7 @@ private:
     On_Off_Btn* m_wingsLightToggle = new On_Off_Btn(this);
     Radio_Btns* m_lightColors_radio_btns = new Radio_Btns(this);
     std::function<void(const Bytes&)> BagDataEvent;
-    Bytes m_bagData;
+    Bytes _bagData;
 };
 
 } // namespace vorn

@@ -22,7 +22,7 @@ BlockGamePanel::BlockGamePanel(QObject* parent) : BlockScreen(parent, CommandTyp
 
 void BlockGamePanel::Open(const MissionModel& mission)
 {
-    m_missionModel = mission;
+    _missionModel = mission;
     m_startTime = m_endTime = Clock::Now();
     RunningIsDone = false;
     const auto answer = JsonHelper::FormJosn<SaveVisualEditorDatas>(mission.MissionData.toUtf8());
@@ -40,7 +40,7 @@ void BlockGamePanel::OnEnter()
     SetUpNavBar();
     SettleCurrentGameAndSetTipView(Feedback::Silent);
     m_tabs->ChooseBtn(ControlsTab);
-    SetUsesTips(m_missionModel.IsUseTipModel);
+    SetUsesTips(_missionModel.IsUseTipModel);
     if (UsesTips())
         StartRoutine(TeachingTipCheck());
 }
@@ -55,7 +55,7 @@ void BlockGamePanel::OnExit()
 {
     m_fingers->Show(std::nullopt);
     BlockScreen::OnExit();
-    m_missionModel = {};
+    _missionModel = {};
     CurrentGameCreatList.clear();
 }
 
@@ -92,7 +92,7 @@ void BlockGamePanel::OpenGameDonePlane()
 {
     if (!std::exchange(RunningIsDone, false))
         return;
-    MissionProgress::Pass(m_missionModel, static_cast<qint64>((m_endTime - m_startTime) * 1000), ProgramKind::Block);
+    MissionProgress::Pass(_missionModel, static_cast<qint64>((m_endTime - m_startTime) * 1000), ProgramKind::Block);
     UIManager::Instance().ClosePanel();
 }
 

@@ -70,7 +70,7 @@ private:
     void Instance_OnDanceActionPlayDone();
     void OnConnectionChanged(bool isConnected);
 
-    MissionModel m_missionModel;
+    MissionModel _missionModel;
     BuildOrder CurrentGameCreatList;
     std::vector<VisualActionData> GameNormalData;
     CreatBlockCount m_quotas;

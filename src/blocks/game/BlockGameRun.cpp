@@ -31,7 +31,7 @@ double BlockGamePanel::ActionRunningTime(std::span<const VisualActionData> poses
 bool BlockGamePanel::SettleCurrentGameAndSetTipView(Feedback feedback)
 {
     Workspace& workspace = GetWorkspace();
-    if (auto* wrong = FindWrongBlock(CurrentGameCreatList, workspace, JointTolerance(m_missionModel.Index))) {
+    if (auto* wrong = FindWrongBlock(CurrentGameCreatList, workspace, JointTolerance(_missionModel.Index))) {
         workspace.MarkWrong(*wrong);
         if (feedback == Feedback::Told)
             Tell(TipSound::Audio102);
@@ -105,7 +105,7 @@ Task<std::optional<double>> BlockGamePanel::CheckAndSend()
         }
         poses = *built;
     }
-    const SoundBytes sound = RunningIsDone ? SoundBytes::FromKey(m_missionModel.BgAudioName) : SoundBytes();
+    const SoundBytes sound = RunningIsDone ? SoundBytes::FromKey(_missionModel.BgAudioName) : SoundBytes();
     const UploadPlan plan = UploadPlan::ForBlockProgram();
     const Bytes data = ActionData::FromPoses(poses, sound);
     const Outcome outcome = co_await ActionUploader::Instance().UploadAndPlay(plan, data);

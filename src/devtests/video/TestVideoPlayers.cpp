@@ -20,10 +20,10 @@ PlayerScene::PlayerScene(TestSettings settings, QObject* parent)
 
 void TestVideoController::Open(int index)
 {
-    m_currentIndex = index % VideoCount;
-    const QString url = m_settings.videoUrls.value(m_currentIndex);
+    _currentIndex = index % VideoCount;
+    const QString url = m_settings.videoUrls.value(_currentIndex);
     if (url.isEmpty()) {
-        Log::Warning(QString("The list has no video %1").arg(m_currentIndex));
+        Log::Warning(QString("The list has no video %1").arg(_currentIndex));
         return;
     }
     Log::Info(url);

@@ -33,20 +33,20 @@ class TestVideoController : public vorn::PlayerScene {
 public:
     using PlayerScene::PlayerScene;
 
-    Q_INVOKABLE void ClickedNextBtn() { Open(m_currentIndex + 1); }
-    Q_INVOKABLE void ClickedBeforeBtn() { Open(m_currentIndex + VideoCount - 1); }
+    Q_INVOKABLE void ClickedNextBtn() { Open(_currentIndex + 1); }
+    Q_INVOKABLE void ClickedBeforeBtn() { Open(_currentIndex + VideoCount - 1); }
     Q_INVOKABLE void ClickedStartBtn() { m_player->Play(); }
     Q_INVOKABLE void ClickedPauseBtn() { m_player->Pause(); }
 
 protected:
-    void Start() override { Open(m_currentIndex); }
+    void Start() override { Open(_currentIndex); }
 
 private:
     static constexpr int VideoCount = 3;
 
     void Open(int index);
 
-    int m_currentIndex = 0;
+    int _currentIndex = 0;
 };
 
 /// Plays one video from a local server and logs what the player reports. The key A logs the buffered range.

@@ -37,7 +37,7 @@ QString Joined(std::span<const int> values)
 
 void ManualGamePanel::Open(const MissionModel& mission)
 {
-    m_missionModel = mission;
+    _missionModel = mission;
     GameNormalData = MissionPoses::OfManualMission(mission);
     m_startTime = Clock::Now();
     CurrentData = {};
@@ -271,7 +271,7 @@ void ManualGamePanel::OpenGameDonePlane()
 {
     const auto milliseconds = static_cast<qint64>((m_endTime - m_startTime) * 1000);
     Log::Info("执行玩闯关，耗时" + QString::number(milliseconds));
-    MissionProgress::Pass(m_missionModel, milliseconds, ProgramKind::Manual);
+    MissionProgress::Pass(_missionModel, milliseconds, ProgramKind::Manual);
     UIManager::Instance().ClosePanel();
 }
 
@@ -333,7 +333,7 @@ Routine ManualGamePanel::RunningManualAction()
         poses.push_back({TargetPose(index)});
     UploadPlan plan = UploadPlan::ForManualProgram("CacheAction/ManualGameTemp.sh");
     plan.logsContent = false;
-    co_await Play(plan, poses, SoundBytes::FromKey(m_missionModel.BgAudioName));
+    co_await Play(plan, poses, SoundBytes::FromKey(_missionModel.BgAudioName));
 }
 
 } // namespace vorn

@@ -62,7 +62,7 @@ private:
     Routine WaitAndShowPlayBtn();
     Routine RunningManualAction();
 
-    MissionModel m_missionModel;
+    MissionModel _missionModel;
     MissionPoses::Poses GameNormalData;
     double m_startTime = 0;
     double m_endTime = 0;

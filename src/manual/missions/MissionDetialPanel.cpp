@@ -20,7 +20,7 @@ bool MissionDetialPanel::SetManualMissionData(const MissionModel& mission)
 {
     if (!Load(mission, MissionPoses::OfManualMission(mission)))
         return false;
-    for (const std::vector<int>& pose : m_showModelDatas)
+    for (const std::vector<int>& pose : _showModelDatas)
         Log::Info(QString::number(pose.size()));
     return true;
 }
@@ -35,8 +35,8 @@ bool MissionDetialPanel::Load(const MissionModel& mission, MissionPoses::Poses p
     Log::Info(mission.MissionData);
     if (poses.empty())
         return false;
-    m_missionModel = mission;
-    m_showModelDatas = std::move(poses);
+    _missionModel = mission;
+    _showModelDatas = std::move(poses);
     SetCanStep(PoseCount() > 1);
     ShowModle(0);
     SetTitle(LanguageDataManager::GetUIValue(mission.GameKeyName));
@@ -51,7 +51,7 @@ void MissionDetialPanel::OnEnter()
     TipManager::Instance().NavBar().InitNavBarEvent({.title = "TEXT_MDP_Title"});
     Model()->OpenModel();
     Model()->ResetRobotNormalState();
-    ShowModle(m_currentIndex);
+    ShowModle(_currentIndex);
     SetLooping(false);
 }
 
@@ -65,10 +65,10 @@ void MissionDetialPanel::BtnClick(const QString& name)
 {
     if (name == "LeftBtn") {
         Log::Info("Left");
-        ShowModle((m_currentIndex + PoseCount() - 1) % PoseCount());
+        ShowModle((_currentIndex + PoseCount() - 1) % PoseCount());
     } else if (name == "RightBtn") {
         Log::Info("Right");
-        ShowModle((m_currentIndex + 1) % PoseCount());
+        ShowModle((_currentIndex + 1) % PoseCount());
     } else if (name == "LoopPlayBtn") {
         StartLoop();
     } else if (name == "OncePlayBtn") {
@@ -82,7 +82,7 @@ void MissionDetialPanel::BtnClick(const QString& name)
 
 void MissionDetialPanel::SetCurrentIndex(int index)
 {
-    m_currentIndex = index;
+    _currentIndex = index;
     SetProgressTag(QString("%1<size=20>/%2</size>").arg(index + 1).arg(PoseCount()));
 }
 
@@ -91,7 +91,7 @@ void MissionDetialPanel::ShowModle(int index)
     // A move that is still running would end on another pose than the counter names.
     m_move.Stop();
     SetCurrentIndex(index);
-    Model()->SetShowModel(m_showModelDatas[index]);
+    Model()->SetShowModel(_showModelDatas[index]);
 }
 
 void MissionDetialPanel::StartLoop()
@@ -109,8 +109,8 @@ Routine MissionDetialPanel::RobotAnimLoopPlay()
     const auto hasArrived = [this] { return !m_move.IsRunning(); };
     for (int index = 0;; index = (index + 1) % PoseCount()) {
         SetCurrentIndex(index);
-        const std::vector<int>& start = index == 0 ? rest : m_showModelDatas[index - 1];
-        m_move = StartRoutine(Model()->RobotOnceAnim(start, m_showModelDatas[index], MoveSpeed, HoldDelay));
+        const std::vector<int>& start = index == 0 ? rest : _showModelDatas[index - 1];
+        m_move = StartRoutine(Model()->RobotOnceAnim(start, _showModelDatas[index], MoveSpeed, HoldDelay));
         co_await Until(hasArrived);
         co_await NextFrame();
     }
@@ -122,7 +122,7 @@ void MissionDetialPanel::OpenGame()
     const UIPanel id = panels.GetToPanel();
     panels.ClosePanel();
     if (auto* game = dynamic_cast<MissionGame*>(panels.GetPanel(id))) {
-        game->Open(m_missionModel);
+        game->Open(_missionModel);
         panels.ShowPanel(id);
     }
 }

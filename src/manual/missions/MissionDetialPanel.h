@@ -35,16 +35,16 @@ public:
 private:
     static Vorn_MoveModel_Script* Model() { return &Vorn_MoveModel_Script::Instance(); }
     bool Load(const MissionModel& mission, MissionPoses::Poses poses);
-    int PoseCount() const { return static_cast<int>(m_showModelDatas.size()); }
+    int PoseCount() const { return static_cast<int>(_showModelDatas.size()); }
     void SetCurrentIndex(int index);
     void ShowModle(int index);
     void StartLoop();
     Routine RobotAnimLoopPlay();
     void OpenGame();
 
-    MissionModel m_missionModel;
-    MissionPoses::Poses m_showModelDatas;
-    int m_currentIndex = 0;
+    MissionModel _missionModel;
+    MissionPoses::Poses _showModelDatas;
+    int _currentIndex = 0;
     RoutineHandle RobotAnimRoutine;
     /// Apart from the loop, so that a move which has begun runs to its end.
     RoutineHandle m_move;

@@ -35,12 +35,12 @@ class LoginPanel : public vorn::AccountForm {
     QML_ELEMENT
     QML_UNCREATABLE("Made by the panel manager")
     /// On while the password is masked.
-    Q_PROPERTY(vorn::On_Off_Btn* toggle MEMBER m_toggle CONSTANT)
+    Q_PROPERTY(vorn::On_Off_Btn* toggle MEMBER _toggle CONSTANT)
 
 public:
     explicit LoginPanel(QObject* parent);
 
-    void changPasswordType(bool isMasked) { m_toggle->SetState(isMasked); }
+    void changPasswordType(bool isMasked) { _toggle->SetState(isMasked); }
     void LoginBtnEvent();
     void SignUpBtnEvent();
     void ForgotPasswordBtnEvent() { SignUpBtnEvent(); }
@@ -49,7 +49,7 @@ protected:
     void OnButton(const QString& name) override;
 
 private:
-    On_Off_Btn* m_toggle = new On_Off_Btn(this);
+    On_Off_Btn* _toggle = new On_Off_Btn(this);
 };
 
 class SignUpPanel : public vorn::AccountForm {
