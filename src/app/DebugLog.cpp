@@ -40,7 +40,7 @@ void DebugLog::Start()
     FileHelper::CheckDir(DirectorPath);
     Listen(s_uploadEvent, &DebugLog::UpLoadLogFiles);
     if (m_config.isUdpLog) {
-        m_isUdpBegin = true;
+        isUdpBegin = true;
         SendMsg(static_cast<int>(LogType::Log), "客户端接入", {});
     }
 }
@@ -61,13 +61,13 @@ void DebugLog::OnEnable()
 
 void DebugLog::OnDisable()
 {
-    m_isUdpBegin = false;
+    isUdpBegin = false;
     m_hook.Reset();
 }
 
 void DebugLog::ReceivedLog(const QString& condition, const QString& stacktrace, LogType type)
 {
-    if (m_isUdpBegin) {
+    if (isUdpBegin) {
         SendMsg(static_cast<int>(type), condition, stacktrace);
         return;
     }
@@ -76,9 +76,8 @@ void DebugLog::ReceivedLog(const QString& condition, const QString& stacktrace, 
     // The system's time, because the app's clock belongs to the main thread.
     const QString time = QLocale::system().toString(QTime::currentTime(), QLocale::ShortFormat);
     const std::lock_guard lock(m_queueMutex);
-    m_receiveQueue << QString("LogType(消息类型):") + LogTypeNames.at(static_cast<int>(type))
-                   << "condition(状况):" + condition << "time(时间)：" + time
-                   << "stacktrace(堆栈跟踪信息):" + stacktrace;
+    receiveQueue << QString("LogType(消息类型):") + LogTypeNames.at(static_cast<int>(type))
+                 << "condition(状况):" + condition << "time(时间)：" + time << "stacktrace(堆栈跟踪信息):" + stacktrace;
 }
 
 bool DebugLog::Flush()
@@ -86,7 +85,7 @@ bool DebugLog::Flush()
     QStringList lines;
     {
         const std::lock_guard lock(m_queueMutex);
-        lines.swap(m_receiveQueue);
+        lines.swap(receiveQueue);
     }
     return lines.isEmpty() || WriteLogToFile(lines);
 }

@@ -48,9 +48,9 @@ private:
     HttpClient& m_http;
     QString m_logFilePath;
     int m_ticksSinceWrite = 0;
-    std::atomic_bool m_isUdpBegin = false;
+    std::atomic_bool isUdpBegin = false;
     std::mutex m_queueMutex;
-    QStringList m_receiveQueue;
+    QStringList receiveQueue;
     Subscription m_hook;
 };
 

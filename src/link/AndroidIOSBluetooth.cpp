@@ -25,7 +25,7 @@ void AndroidIOSBluetooth::Init()
 
 void AndroidIOSBluetooth::ScanDevice(ScanCallback deviceInfo)
 {
-    if (std::exchange(m_isScan, true)) {
+    if (std::exchange(isScan, true)) {
         ErrorEvent.Raise(" Can't ScanDevs");
         return;
     }
@@ -37,7 +37,7 @@ void AndroidIOSBluetooth::ScanDevice(ScanCallback deviceInfo)
 
 void AndroidIOSBluetooth::StopScan()
 {
-    if (std::exchange(m_isScan, false))
+    if (std::exchange(isScan, false))
         m_central.StopScan();
     else
         ErrorEvent.Raise(" Can't StopScanDevs");
@@ -121,7 +121,7 @@ void AndroidIOSBluetooth::DisConnect(const QString& address)
 void AndroidIOSBluetooth::Quit()
 {
     AbandonAttempt();
-    m_isScan = false;
+    isScan = false;
     m_central.Deinitialize();
 }
 

@@ -16,7 +16,7 @@ public:
     void Update() override {}
     void ScanDevice(ScanCallback deviceInfo) override;
     void StopScan() override;
-    bool GetInScan() const override { return m_isScan; }
+    bool GetInScan() const override { return isScan; }
     void ConectToPeripheral(const QString& address, Callback onConnected, Callback disConnected) override;
     void SubScribeCharacteristic(const QString& address, const QString& service,
                                  const QString& characteristic) override;
@@ -38,7 +38,7 @@ private:
 
     BleCentral& m_central;
     BLEProtocol2& m_codec;
-    bool m_isScan = false;
+    bool isScan = false;
     int m_attempt = 0;
     Callback OnConneted;
     Callback _disConnected;

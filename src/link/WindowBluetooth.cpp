@@ -28,11 +28,11 @@ bool Drain(PollingBle& library, Status (PollingBle::*poll)(Item&), auto&& onItem
 
 void WindowBluetooth::Update()
 {
-    if (m_isScanningDevices)
+    if (isScanningDevices)
         PollDevices();
-    if (m_isScanningServices)
+    if (isScanningServices)
         PollServices();
-    if (m_isScanningCharacteristics)
+    if (isScanningCharacteristics)
         PollCharacteristics();
     Drain(m_library, &PollingBle::PollData, [this](const PollingBle::Packet& packet) {
         if (!packet.bytes.empty())
@@ -49,7 +49,7 @@ void WindowBluetooth::PollDevices()
             ScanDev(device.id, device.name);
     });
     if (finished)
-        m_isScanningDevices = false;
+        isScanningDevices = false;
 }
 
 void WindowBluetooth::PollServices()
@@ -59,14 +59,14 @@ void WindowBluetooth::PollServices()
             return;
         Log::Info("找到了服务");
         m_library.ScanCharacteristics(_address, uuid);
-        m_isScanningCharacteristics = true;
+        isScanningCharacteristics = true;
         Log::Info("开启特性扫描");
         m_isConnected = true;
     });
     if (!finished)
         return;
     Log::Info("服务器扫描结束了，执行到结束了");
-    m_isScanningServices = false;
+    isScanningServices = false;
     if (!m_isConnected)
         DisConnectedEvent();
 }
@@ -81,7 +81,7 @@ void WindowBluetooth::PollCharacteristics()
     });
     if (!finished)
         return;
-    m_isScanningCharacteristics = false;
+    isScanningCharacteristics = false;
     Log::Info("特性扫描结束了，执行到结束了");
 }
 
@@ -89,13 +89,13 @@ void WindowBluetooth::ScanDevice(ScanCallback deviceInfo)
 {
     ScanDev = std::move(deviceInfo);
     m_library.StartDeviceScan();
-    m_isScanningDevices = true;
+    isScanningDevices = true;
 }
 
 void WindowBluetooth::StopScan()
 {
     m_library.StopDeviceScan();
-    m_isScanningDevices = false;
+    isScanningDevices = false;
 }
 
 void WindowBluetooth::ConectToPeripheral(const QString& address, Callback onConnected, Callback disConnected)
@@ -104,7 +104,7 @@ void WindowBluetooth::ConectToPeripheral(const QString& address, Callback onConn
     _address = address;
     OnConnectdEvent = std::move(onConnected);
     DisConnectedEvent = std::move(disConnected);
-    m_isScanningServices = true;
+    isScanningServices = true;
     m_isConnected = false;
 }
 

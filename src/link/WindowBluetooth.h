@@ -15,7 +15,7 @@ public:
     void Update() override;
     void ScanDevice(ScanCallback deviceInfo) override;
     void StopScan() override;
-    bool GetInScan() const override { return m_isScanningDevices; }
+    bool GetInScan() const override { return isScanningDevices; }
     void ConectToPeripheral(const QString& address, Callback onConnected, Callback disConnected) override;
     void SubScribeCharacteristic(const QString& address, const QString& service,
                                  const QString& characteristic) override;
@@ -34,9 +34,9 @@ private:
     ScanCallback ScanDev;
     Callback OnConnectdEvent;
     Callback DisConnectedEvent;
-    bool m_isScanningDevices = false;
-    bool m_isScanningServices = false;
-    bool m_isScanningCharacteristics = false;
+    bool isScanningDevices = false;
+    bool isScanningServices = false;
+    bool isScanningCharacteristics = false;
     bool m_isConnected = false;
 };
 

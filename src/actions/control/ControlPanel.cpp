@@ -140,7 +140,7 @@ void ControlPanel::PackageStateEvent(int state)
 {
     if (!IsActive())
         return;
-    m_isCheckPackageDone = true;
+    isCheckPackageDone = true;
     SetHasPackage(state != 0);
     if (state == 0)
         SetIsBagOpen(false);
@@ -194,7 +194,7 @@ void ControlPanel::TipEvent(int step)
 Routine ControlPanel::CheckGetInData()
 {
     BLEController& link = BLEController::Instance();
-    m_isCheckPackageDone = false;
+    isCheckPackageDone = false;
     bool isCheckStateDone = false;
     const Subscription states = link.OnStateChange.Subscribe([&](int) { isCheckStateDone = true; });
     const WaitingScope waiting;
@@ -207,7 +207,7 @@ Routine ControlPanel::CheckGetInData()
     co_await Seconds(0.2);
     link.Send(CommandType::EnterBleControl);
     co_await Seconds(2);
-    co_await Until([&] { return m_isCheckPackageDone; }, 2);
+    co_await Until([&] { return isCheckPackageDone; }, 2);
     link.Send(CommandType::GetRobotState, {0});
     co_await Until([&] { return isCheckStateDone; }, 4);
 

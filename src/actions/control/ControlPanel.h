@@ -60,7 +60,7 @@ private:
     GestureChoice* m_landRight = new GestureChoice(&ControlData::LandRight, {30, 31, 32, 33, 34}, this);
     GestureChoice* m_skyLeft = new GestureChoice(&ControlData::SkyLeft, {10, 11, 41, 42, 43, 44}, this);
     GestureChoice* m_skyRight = new GestureChoice(&ControlData::SkyRight, {51, 52, 53, 54}, this);
-    bool m_isCheckPackageDone = false;
+    bool isCheckPackageDone = false;
 };
 
 } // namespace vorn

@@ -50,28 +50,28 @@ void MyActionItem::OnDelete()
 
 void MyActionItem::OnPointerDown(QPointF position)
 {
-    m_isTriggerEvent = Editing();
-    m_downTime = Clock::Now();
-    m_pointPos = position;
+    isTriggerEvent = Editing();
+    downTime = Clock::Now();
+    pointPos = position;
 }
 
 void MyActionItem::OnPointerMove(QPointF position)
 {
-    if (QLineF(m_pointPos, position).length() > TapSlopPixels)
-        m_isTriggerEvent = true;
+    if (QLineF(pointPos, position).length() > TapSlopPixels)
+        isTriggerEvent = true;
 }
 
 void MyActionItem::OnPointerUp()
 {
-    if (!std::exchange(m_isTriggerEvent, true))
+    if (!std::exchange(isTriggerEvent, true))
         ActionBtnEvent();
 }
 
 void MyActionItem::Update()
 {
-    if (m_isTriggerEvent || Clock::Now() - m_downTime <= LongPressSeconds)
+    if (isTriggerEvent || Clock::Now() - downTime <= LongPressSeconds)
         return;
-    m_isTriggerEvent = true;
+    isTriggerEvent = true;
     Log::Info("长按事件触发");
     if (_partType == PartType::None)
         return;

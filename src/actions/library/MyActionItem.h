@@ -43,7 +43,7 @@ public:
     Q_INVOKABLE void OnPointerMove(QPointF position);
     Q_INVOKABLE void OnPointerUp();
     /// The list has taken the press over, to scroll.
-    Q_INVOKABLE void OnPointerCancel() { m_isTriggerEvent = true; }
+    Q_INVOKABLE void OnPointerCancel() { isTriggerEvent = true; }
 
 protected:
     void Update() override;
@@ -54,10 +54,10 @@ private:
     PlayHandler m_btnEvent;
     DeleteHandler DeleteAction;
     bool m_isShown = true;
-    double m_downTime = 0;
-    QPointF m_pointPos;
+    double downTime = 0;
+    QPointF pointPos;
     /// The press has been used up.
-    bool m_isTriggerEvent = true;
+    bool isTriggerEvent = true;
 };
 
 } // namespace vorn

@@ -72,7 +72,7 @@ void RecordingManager::CloseRecord()
     if (CameraDevice)
         CameraDevice->Stop();
     m_tResult = {};
-    m_audioDevice.reset();
+    audioDevice.reset();
     CameraDevice.reset();
     m_cameraTexture.reset();
 }
@@ -82,8 +82,8 @@ void RecordingManager::Abandon()
     StopAllRoutines();
     OnRecording = false;
     // The microphone goes first, since its handler uses the writer.
-    if (m_audioDevice)
-        m_audioDevice->Stop();
+    if (audioDevice)
+        audioDevice->Stop();
     m_recorder.reset();
 }
 
@@ -121,7 +121,7 @@ Routine RecordingManager::GetRecordDevices()
         co_return;
     co_await Seconds(0.1);
     Log::Info("获取音频硬件设备");
-    m_audioDevice = co_await FirstDevice(&CaptureDevices::Microphones);
+    audioDevice = co_await FirstDevice(&CaptureDevices::Microphones);
     Log::Info("获取摄像机设备");
     CameraDevice = co_await FirstDevice(&CaptureDevices::Cameras);
     co_await RecordDeviceInit();
@@ -158,7 +158,7 @@ Routine RecordingManager::RecordAndPressed(DoneCallback returnAction, ProgressCa
 
     OpenWriter();
     m_frameTimestamp = Mp4Writer::Timestamp::zero();
-    m_audioDevice->Start(
+    audioDevice->Start(
         [this](std::span<const float> samples) { m_recorder->CommitSamples(samples, m_frameTimestamp); });
     CommitFrame(0);
 
@@ -166,7 +166,7 @@ Routine RecordingManager::RecordAndPressed(DoneCallback returnAction, ProgressCa
     float duration = 0;
     for (bool isHeard = true;;) {
         co_await EndOfFrame();
-        if (isHeard && !m_audioDevice->IsRunning()) {
+        if (isHeard && !audioDevice->IsRunning()) {
             isHeard = false;
             Log::Error("The microphone stopped");
             Toast("TEXT_MicrophoneFailed");
@@ -189,8 +189,8 @@ void RecordingManager::OpenWriter()
     const Mp4Settings settings{
         .size = m_cameraTexture->Size(),
         .frameRate = static_cast<float>(CameraDevice->FrameRate()),
-        .sampleRate = m_audioDevice->SampleRate(),
-        .channelCount = m_audioDevice->ChannelCount(),
+        .sampleRate = audioDevice->SampleRate(),
+        .channelCount = audioDevice->ChannelCount(),
         .videoBitRate = 10'000'000,
         .keyFrameInterval = 2,
         .audioBitRate = 64'000,
@@ -212,7 +212,7 @@ void RecordingManager::CommitFrame(double elapsed)
 
 Routine RecordingManager::StopAndSaveVideo(DoneCallback returnAction)
 {
-    m_audioDevice->Stop();
+    audioDevice->Stop();
     // Without a live picture no new recording can start, which would throw this one away.
     const auto still = std::make_shared<Texture>(m_cameraTexture->Image());
     m_cameraTexture.reset();

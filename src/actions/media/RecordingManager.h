@@ -58,7 +58,7 @@ private:
     void LoseCamera();
 
     std::unique_ptr<Mp4Writer> m_recorder;
-    std::shared_ptr<Microphone> m_audioDevice;
+    std::shared_ptr<Microphone> audioDevice;
     std::shared_ptr<Camera> CameraDevice;
     std::shared_ptr<Texture> m_cameraTexture;
     PreviewCallback m_tResult;

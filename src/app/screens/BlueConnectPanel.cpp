@@ -43,7 +43,7 @@ void BlueConnectPanel::SetPanelState(Page page)
 {
     SetShownPage(page);
     if (page != SkipTip)
-        m_curPageType = page;
+        curPageType = page;
 }
 
 void BlueConnectPanel::BtnClick(const QString& name)
@@ -63,7 +63,7 @@ void BlueConnectPanel::BtnClick(const QString& name)
     } else if (name == "HelpBtn") {
         SetPanelState(Help);
     } else if (name == "ReturnBtn") {
-        SetPanelState(m_curPageType);
+        SetPanelState(curPageType);
     } else if (name == "ConfirmBtn") {
         UIManager::Instance().CloseAndResumePanel();
     } else if (name == "CloseBtn") {
@@ -87,7 +87,7 @@ void BlueConnectPanel::ScanDeviceInfo(const QString& address, const QString& nam
 {
     BluetoothItem* row = FindRow(address);
     // A robot is reported again and again, which must not keep throwing the user off the help page.
-    if (m_curPageType != RobotList && (!row || m_curPageType != Help))
+    if (curPageType != RobotList && (!row || curPageType != Help))
         SetPanelState(RobotList);
     if (!row) {
         row = new BluetoothItem;
@@ -95,7 +95,7 @@ void BlueConnectPanel::ScanDeviceInfo(const QString& address, const QString& nam
         m_robots->Append(row);
     }
     row->SetVal(address, name, [this] { SetLocked(true); });
-    m_checkBle.Stop();
+    checkBle.Stop();
 }
 
 void BlueConnectPanel::ConnectedDevChange(const QString& devAddress, const QString& devName, bool isConnect)
@@ -167,10 +167,10 @@ void BlueConnectPanel::Flush()
 
 void BlueConnectPanel::Refresh()
 {
-    if (m_refreshOldTime && Clock::Now() - *m_refreshOldTime <= RefreshPause)
+    if (refreshOldTime && Clock::Now() - *refreshOldTime <= RefreshPause)
         return;
-    m_refreshOldTime = Clock::Now();
-    Log::Info(QString::number(*m_refreshOldTime));
+    refreshOldTime = Clock::Now();
+    Log::Info(QString::number(*refreshOldTime));
     Restart();
 }
 
@@ -185,8 +185,8 @@ void BlueConnectPanel::Restart()
 
 void BlueConnectPanel::BeginSearch()
 {
-    m_checkBle.Stop();
-    m_checkBle = StartRoutine(CheckScanBT());
+    checkBle.Stop();
+    checkBle = StartRoutine(CheckScanBT());
     m_robots->Clear();
     SetPanelState(Searching);
 }

@@ -53,9 +53,9 @@ private:
 
     ObjectList* m_robots = new ObjectList(this);
     /// What the skip tip returns to.
-    Page m_curPageType = Searching;
-    std::optional<double> m_refreshOldTime;
-    RoutineHandle m_checkBle;
+    Page curPageType = Searching;
+    std::optional<double> refreshOldTime;
+    RoutineHandle checkBle;
 };
 
 } // namespace vorn

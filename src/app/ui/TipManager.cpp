@@ -13,18 +13,18 @@ void TipManager::ShowToast(const QString& text, ToastText kind)
 
 bool TipManager::ShowTipsWithoutContent(TipsUIData data)
 {
-    return OpenSingle<TipsWithoutContentPanel>(m_tipNoContentObj, std::move(data));
+    return OpenSingle<TipsWithoutContentPanel>(tipNoContentObj, std::move(data));
 }
 
 bool TipManager::ShowRobotStateTip(TipsUIData data)
 {
-    return OpenSingle<RobotStateTipPanel>(m_robotStateTipObj, std::move(data));
+    return OpenSingle<RobotStateTipPanel>(robotStateTipObj, std::move(data));
 }
 
 void TipManager::ShowActionTip()
 {
-    if (!IsOpen(m_actionTipObj))
-        m_actionTipObj = ActionTip();
+    if (!IsOpen(actionTipObj))
+        actionTipObj = ActionTip();
 }
 
 void TipManager::ShowWaiting()
@@ -81,7 +81,7 @@ void TipManager::ShowNeedConnectTip()
         .confirmAction = [this] { GoToConnectionScreen(); },
     });
     if (opened)
-        m_needConnectTipObj = m_tipObj;
+        m_needConnectTipObj = tipObj;
 }
 
 void TipManager::AskToLeaveUnsaved(std::function<void()> leave)
@@ -96,7 +96,7 @@ void TipManager::AskToLeaveUnsaved(std::function<void()> leave)
     });
     // Connecting again closes the screens anyway, and then there is nothing left to leave.
     if (opened)
-        AddDisConnectDestory(m_tipNoContentObj);
+        AddDisConnectDestory(tipNoContentObj);
 }
 
 void TipManager::AddDisConnectDestory(Overlay* overlay)

@@ -46,14 +46,14 @@ public:
     void ShowToast(const QString& text, ToastText kind);
 
     // One of each at a time: a call while one is open is dropped, and returns false.
-    bool ShowTips(TipsUIData data) { return OpenSingle<TipsPanel>(m_tipObj, std::move(data)); }
+    bool ShowTips(TipsUIData data) { return OpenSingle<TipsPanel>(tipObj, std::move(data)); }
     bool ShowTipsWithoutContent(TipsUIData data);
     bool ShowRobotStateTip(TipsUIData data);
     void ShowActionTip();
-    void CloseTips() { CloseSingle(m_tipObj); }
-    void CloseTipsWithoutContent() { CloseSingle(m_tipNoContentObj); }
-    void CloseRobotStateTip() { CloseSingle(m_robotStateTipObj); }
-    void CloseActionTip() { CloseSingle(m_actionTipObj); }
+    void CloseTips() { CloseSingle(tipObj); }
+    void CloseTipsWithoutContent() { CloseSingle(tipNoContentObj); }
+    void CloseRobotStateTip() { CloseSingle(robotStateTipObj); }
+    void CloseActionTip() { CloseSingle(actionTipObj); }
 
     /// What `ShowActionTip` opens.
     Opener<> ActionTip;
@@ -120,11 +120,11 @@ private:
     void GoToConnectionScreen();
 
     NavBarPanel* m_navBarPanel = new NavBarPanel(this);
-    QPointer<Overlay> m_tipObj;
+    QPointer<Overlay> tipObj;
     QPointer<Overlay> m_needConnectTipObj;
-    QPointer<Overlay> m_tipNoContentObj;
-    QPointer<Overlay> m_robotStateTipObj;
-    QPointer<Overlay> m_actionTipObj;
+    QPointer<Overlay> tipNoContentObj;
+    QPointer<Overlay> robotStateTipObj;
+    QPointer<Overlay> actionTipObj;
     QList<QPointer<Overlay>> DisConnectDestory;
 };
 

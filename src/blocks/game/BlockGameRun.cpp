@@ -61,7 +61,7 @@ void BlockGamePanel::PlayBtnEvent()
         return;
     SetIsRunning(true);
     if (!RunningIsDone)
-        m_endTime = Clock::Now();
+        endTime = Clock::Now();
     m_run = StartRoutine(RunEditorBlocks());
 }
 

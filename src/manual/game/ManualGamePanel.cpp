@@ -269,7 +269,7 @@ void ManualGamePanel::MoveRobotTo(const Pose& pose) const
 
 void ManualGamePanel::OpenGameDonePlane()
 {
-    const auto milliseconds = static_cast<qint64>((m_endTime - m_startTime) * 1000);
+    const auto milliseconds = static_cast<qint64>((endTime - m_startTime) * 1000);
     Log::Info("执行玩闯关，耗时" + QString::number(milliseconds));
     MissionProgress::Pass(_missionModel, milliseconds, ProgramKind::Manual);
     UIManager::Instance().ClosePanel();
@@ -311,7 +311,7 @@ Routine ManualGamePanel::SetJointsLock(Bytes flags, Pose target)
 Routine ManualGamePanel::WaitAndShowPlayBtn()
 {
     const WaitingScope waiting;
-    m_endTime = Clock::Now();
+    endTime = Clock::Now();
     ShowButtonsOf(Phase::Done);
     SetCanPlay(false);
     co_await Seconds(2);

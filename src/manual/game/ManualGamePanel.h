@@ -65,7 +65,7 @@ private:
     MissionModel _missionModel;
     MissionPoses::Poses GameNormalData;
     double m_startTime = 0;
-    double m_endTime = 0;
+    double endTime = 0;
 };
 
 } // namespace vorn
