@@ -203,6 +203,25 @@ TEST_F(Journey, ANewSoundForSavedPosesIsAChangeToo)
     EXPECT_TRUE(UnsavedWork::IsAsking());
 }
 
+TEST_F(Journey, OnceThePoseEditorIsLeftNoBackAsksAgain)
+{
+    Launch();
+    ConnectRobot();
+    Poses.enter(*this);
+    Poses.edit(*this);
+    Tap("NavBarPanel/BackBtn");
+    Tap("cancelBtn");
+    Advance(0.3);
+    ASSERT_EQ(TopPanel(), UIPanel::ManualPanel) << "it hands the robot back first";
+    Tap("NavBarPanel/BackBtn");
+    PressKey(Qt::Key_Escape);
+    EXPECT_FALSE(UnsavedWork::IsAsking());
+    Advance(1.5);
+    EXPECT_FALSE(UnsavedWork::IsAsking());
+    EXPECT_FALSE(system->hasQuit);
+    EXPECT_EQ(TopPanel(), UIPanel::CustomProgramPanel);
+}
+
 TEST_F(Journey, TheDurationPanelOpenedAndClosedChangesNothing)
 {
     Launch();
