@@ -5,7 +5,15 @@
 #include "engine/EnumName.h"
 #include "link/BLEController.h"
 
+#include <QLoggingCategory>
+
 namespace vorn {
+namespace {
+
+// Off unless asked for, as by QT_LOGGING_RULES=vorn.start.info=true.
+Q_LOGGING_CATEGORY(startLog, "vorn.start", QtWarningMsg)
+
+} // namespace
 
 void UIManager::ShowPanel(UIPanel id)
 {
@@ -105,6 +113,9 @@ void UIManager::KeyPressed(int key)
         Log::Info("123");
         BLEController::Instance().DisConnect();
     } else if (key == Qt::Key_Back || key == Qt::Key_Escape) {
+        // A panel on its way out is let finish: the user has answered, and it may still be handing the robot back.
+        if (std::ranges::any_of(m_panelStact, &BasePanel::IsLeaving))
+            return;
         // Quitting throws away the work of every panel on the stack, not only the top one's.
         const auto quit = [] { App::System().Quit(); };
         if (std::ranges::any_of(m_panelStact, &BasePanel::HoldsUnsavedWork))
@@ -117,6 +128,7 @@ void UIManager::KeyPressed(int key)
 void UIManager::Start()
 {
     ShowPanel(UIPanel::MainPanel);
+    qCInfo(startLog) << "On the home screen";
 }
 
 void UIManager::FixedUpdate()
