@@ -8,12 +8,12 @@
 
 namespace vorn {
 
-void PlayAudioPanel::Init(AudioTipItem::KeyHandler callBack, const QString& currentKey)
+void PlayAudioPanel::Init(AudioTipItem::KeyHandler onChoose, const QString& currentKey)
 {
     Log::Error("currentAudio : " + currentKey);
-    m_callBack = std::move(callBack);
+    callBack = std::move(onChoose);
     const QString name = currentKey.contains('/') ? currentKey.mid(3) : "000";
-    m_currentAudio = name == "000" ? QString() : "11/" + name;
+    currentAudio = name == "000" ? QString() : "11/" + name;
 }
 
 void PlayAudioPanel::OnEnter()
@@ -36,16 +36,16 @@ void PlayAudioPanel::OnExit()
 
 void PlayAudioPanel::Choose(const QString& key)
 {
-    m_currentAudio = key;
+    currentAudio = key;
     MarkCurrent();
-    if (m_callBack)
-        m_callBack(key);
+    if (callBack)
+        callBack(key);
 }
 
 void PlayAudioPanel::MarkCurrent()
 {
     for (AudioTipItem* row : m_sounds->Rows<AudioTipItem>())
-        row->MarkIf(m_currentAudio);
+        row->MarkIf(currentAudio);
 }
 
 } // namespace vorn

@@ -17,7 +17,7 @@ public:
     using BasePanel::BasePanel;
 
     /// Before each showing. The empty key stands for no sound.
-    void Init(AudioTipItem::KeyHandler callBack, const QString& currentKey);
+    void Init(AudioTipItem::KeyHandler onChoose, const QString& currentKey);
     void OnEnter() override;
     void OnExit() override;
 
@@ -26,8 +26,8 @@ private:
     void MarkCurrent();
 
     ObjectList* m_sounds = new ObjectList(this);
-    AudioTipItem::KeyHandler m_callBack;
-    QString m_currentAudio;
+    AudioTipItem::KeyHandler callBack;
+    QString currentAudio;
 };
 
 } // namespace vorn

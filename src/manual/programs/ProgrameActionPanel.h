@@ -22,7 +22,7 @@ public:
     using EditCallBack = std::function<void(const QString& key)>;
     using BasePanel::BasePanel;
 
-    void Init(EditCallBack editCallBack, const FileDicConfig::Names& names, PageConnectType pageType);
+    void Init(EditCallBack onEdit, const FileDicConfig::Names& names, PageConnectType pageType);
     void OnEnter() override;
     void OnResume() override;
     void OnExit() override;
@@ -45,7 +45,7 @@ private:
     Routine UploadFile(QString name, Bytes data);
 
     ObjectList* m_rows = new ObjectList(this);
-    EditCallBack m_editCallBack;
+    EditCallBack editCallBack;
 };
 
 } // namespace vorn

@@ -12,10 +12,10 @@ class RenamePanel : public vorn::ProgramDialog {
     VORN_PROPERTY(QString, inputName, InputName, {})
 
 public:
-    using OkCall = std::function<void(const QString& name)>;
+    using NameHandler = std::function<void(const QString& name)>;
     using ProgramDialog::ProgramDialog;
 
-    void Init(const QString& title, const QString& defaultName, OkCall okCall, std::function<void()> cancelCall = {},
+    void Init(const QString& title, const QString& defaultName, NameHandler okCall, std::function<void()> cancelCall = {},
               const QString& confirmText = {});
     Q_INVOKABLE void Edit(const QString& name) { SetInputName(name); }
 
@@ -25,7 +25,7 @@ public:
 private:
     void Confirm() override;
 
-    OkCall m_okCall;
+    NameHandler OkCall;
 };
 
 } // namespace vorn
