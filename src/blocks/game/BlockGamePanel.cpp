@@ -23,7 +23,7 @@ BlockGamePanel::BlockGamePanel(QObject* parent) : BlockScreen(parent, CommandTyp
 void BlockGamePanel::Open(const MissionModel& mission)
 {
     _missionModel = mission;
-    m_startTime = endTime = Clock::Now();
+    startTime = endTime = Clock::Now();
     RunningIsDone = false;
     const auto answer = JsonHelper::FormJosn<SaveVisualEditorDatas>(mission.MissionData.toUtf8());
     CurrentGameCreatList = answer ? InitCreatList(*answer) : BuildOrder();
@@ -92,7 +92,7 @@ void BlockGamePanel::OpenGameDonePlane()
 {
     if (!std::exchange(RunningIsDone, false))
         return;
-    MissionProgress::Pass(_missionModel, static_cast<qint64>((endTime - m_startTime) * 1000), ProgramKind::Block);
+    MissionProgress::Pass(_missionModel, static_cast<qint64>((endTime - startTime) * 1000), ProgramKind::Block);
     UIManager::Instance().ClosePanel();
 }
 
