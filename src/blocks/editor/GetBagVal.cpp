@@ -35,8 +35,8 @@ void GetBagVal::Open(BagValueRequest request)
     _bagData = std::move(request.current);
     _bagData.resize(AccessoryByteCount);
 
-    m_wingsToggle->Init(_bagData[Wings] != 0, [this](bool isOn) { _bagData[Wings] = isOn ? On : 0; });
-    m_wingsLightToggle->Init(_bagData[WingsLight] != 0, [this](bool isOn) { _bagData[WingsLight] = isOn ? On : 0; });
+    WingsToggle->Init(_bagData[Wings] != 0, [this](bool isOn) { _bagData[Wings] = isOn ? On : 0; });
+    WingsLightToggle->Init(_bagData[WingsLight] != 0, [this](bool isOn) { _bagData[WingsLight] = isOn ? On : 0; });
     m_lightColors_radio_btns->Init([this](const QString& name) { ChooseColor(name); });
     m_lightColors_radio_btns->ChooseBtnNoEvent(ButtonOf(_bagData));
     SetGas(_bagData[Jet]);
