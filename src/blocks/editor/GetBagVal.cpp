@@ -5,7 +5,7 @@
 namespace vorn {
 namespace {
 
-enum Slot { Wings, Jet, Red, Green, Blue, WingsLight };
+enum Slot { Wings = 0, Jet = 1, Red = 2, Green = 3, Blue = 4, WingsLight = 5 };
 constexpr std::uint8_t On = 250;
 
 struct LightColor {

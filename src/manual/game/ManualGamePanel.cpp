@@ -18,7 +18,7 @@ constexpr int SlotsPerPage = 16;
 constexpr int MoveSpeed = 40;
 constexpr int HoldDelay = 10;
 
-enum TipSound : std::uint8_t { Audio102, Audio101, Audio103, Audio104 };
+enum TipSound : std::uint8_t { Audio102 = 0, Audio101 = 1, Audio103 = 2, Audio104 = 3 };
 
 void Send(CommandType type, Bytes data = {})
 {
