@@ -20,7 +20,7 @@ private:
     Q_PROPERTY(vorn::ObjectList* robots MEMBER _scanDeviceDic CONSTANT)
     VORN_PROPERTY(Page, page, ShownPage, Searching)
     /// An attempt is under way, and the screen is locked.
-    VORN_PROPERTY(bool, isConnecting, IsConnecting, false)
+    VORN_PROPERTY_IN(bool, isConnecting, IsConnecting, isConnecting, false)
     VORN_PROPERTY(bool, connected, Connected, false)
     VORN_PROPERTY(bool, canFlush, CanFlush, true)
 

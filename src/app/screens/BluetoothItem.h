@@ -19,8 +19,8 @@ public:
     Q_ENUM(ConnectState)
 
 private:
-    VORN_PROPERTY(QString, name, Name, {})
-    VORN_PROPERTY(ConnectState, connectType, ConnectType, Idle)
+    VORN_PROPERTY_IN(QString, name, Name, _name, {})
+    VORN_PROPERTY_IN(ConnectState, connectType, ConnectType, connectType, Idle)
 
 public:
     void SetVal(const QString& address, const QString& name, std::function<void()> onConnect);

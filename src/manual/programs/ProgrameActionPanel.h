@@ -14,7 +14,7 @@ class ProgrameActionPanel : public vorn::BasePanel {
     QML_UNCREATABLE("Made by the panel manager")
     Q_PROPERTY(vorn::ObjectList* rows MEMBER m_rows CONSTANT)
     /// Null only while the list is empty.
-    VORN_PROPERTY(vorn::ProgramRow*, currentAction, CurrentAction, nullptr)
+    VORN_PROPERTY_IN(vorn::ProgramRow*, currentAction, CurrentAction, currentAction, nullptr)
     VORN_PROPERTY(bool, listsBlocks, ListsBlocks, false)
 
 public:
