@@ -38,7 +38,7 @@ void DebugLog::Start()
 {
     m_logFilePath = DirectorPath + "//" + FileName();
     FileHelper::CheckDir(DirectorPath);
-    Listen(s_uploadEvent, &DebugLog::UpLoadLogFiles);
+    Listen(uploadEvent, &DebugLog::UpLoadLogFiles);
     if (m_config.isUdpLog) {
         isUdpBegin = true;
         SendMsg(static_cast<int>(LogType::Log), "客户端接入", {});
@@ -112,7 +112,7 @@ void DebugLog::SendMsg(const QString& text) const
 
 void DebugLog::UploadLogFile()
 {
-    s_uploadEvent.Raise();
+    uploadEvent.Raise();
 }
 
 void DebugLog::UpLoadLogFiles()

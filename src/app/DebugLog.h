@@ -41,7 +41,7 @@ private:
     void ReceivedLog(const QString& condition, const QString& stacktrace, LogType type);
     bool Flush();
 
-    static inline Event<> s_uploadEvent;
+    static inline Event<> uploadEvent;
 
     const LogConfig m_config;
     const QString DirectorPath;
