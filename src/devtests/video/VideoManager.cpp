@@ -33,13 +33,13 @@ void VideoManager::TidyUI(int index)
 {
     const qreal position = m_pages.at(index)->Position();
     if (position > TurnThreshold * TopPos()) {
-        m_height = TopPos() - position;
+        _height = TopPos() - position;
         m_slidingTo = NextIndex(index);
     } else if (position > -TurnThreshold * TopPos()) {
-        m_height = -position;
+        _height = -position;
         m_slidingTo = index;
     } else {
-        m_height = -TopPos() - position;
+        _height = -TopPos() - position;
         m_slidingTo = BeforIndex(index);
     }
 }
@@ -60,10 +60,10 @@ void VideoManager::FixedUpdate()
 {
     if (!m_slidingTo)
         return;
-    const qreal step = std::clamp(m_height, -SlidePerTick, SlidePerTick);
+    const qreal step = std::clamp(_height, -SlidePerTick, SlidePerTick);
     MovePos(step);
-    m_height -= step;
-    if (m_height == 0)
+    _height -= step;
+    if (_height == 0)
         CentreOn(*std::exchange(m_slidingTo, std::nullopt));
 }
 

@@ -52,7 +52,7 @@ private:
 
     QList<VideosPlayController*> m_pages;
     /// How far the pages still have to slide, and the one that is then in the middle.
-    qreal m_height = 0;
+    qreal _height = 0;
     std::optional<int> m_slidingTo;
 };
 
