@@ -47,11 +47,11 @@ void DebugLog::Start()
 
 void DebugLog::FixedUpdate()
 {
-    if (m_config.isUdpLog || ++m_ticksSinceWrite < TicksPerWrite)
+    if (m_config.isUdpLog || ++timer < TicksPerWrite)
         return;
     // After a failed write the next tick tries again, with what has come since.
     if (Flush())
-        m_ticksSinceWrite = 0;
+        timer = 0;
 }
 
 void DebugLog::OnEnable()

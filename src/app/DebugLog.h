@@ -47,7 +47,7 @@ private:
     const QString DirectorPath;
     HttpClient& m_http;
     QString m_logFilePath;
-    int m_ticksSinceWrite = 0;
+    int timer = 0;
     std::atomic_bool isUdpBegin = false;
     std::mutex m_queueMutex;
     QStringList receiveQueue;
