@@ -34,7 +34,7 @@ class VoiceCommandPage : public vorn::Behaviour {
     QML_UNCREATABLE("Owned by the settings screen")
     Q_PROPERTY(vorn::Radio_Btns* filter MEMBER m_second_menu_radio_btns CONSTANT)
     /// The text keys of the commands that pass the filter.
-    VORN_PROPERTY(QStringList, commands, Commands, {})
+    VORN_PROPERTY_IN(QStringList, commands, Commands, voiceCommandObjs, {})
 
 public:
     using Behaviour::Behaviour;
