@@ -23,7 +23,7 @@ void PlayAudioPanel::OnEnter()
         {.title = "TEXT_PA_TITLE", .back = [] { UIManager::Instance().CloseAndResumePanel(); }});
     for (const QString& key : RobotSounds::BackgroundAudios()) {
         const QString name = key.isEmpty() ? LanguageDataManager::GetUIValue("TEXT_PA_Unuse") : key.section('/', 1);
-        m_sounds->Append(new AudioTipItem(key, name, std::bind_front(&PlayAudioPanel::Choose, this)));
+        _toggles->Append(new AudioTipItem(key, name, std::bind_front(&PlayAudioPanel::Choose, this)));
     }
     MarkCurrent();
 }
@@ -31,7 +31,7 @@ void PlayAudioPanel::OnEnter()
 void PlayAudioPanel::OnExit()
 {
     BasePanel::OnExit();
-    m_sounds->Clear();
+    _toggles->Clear();
 }
 
 void PlayAudioPanel::Choose(const QString& key)
@@ -44,7 +44,7 @@ void PlayAudioPanel::Choose(const QString& key)
 
 void PlayAudioPanel::MarkCurrent()
 {
-    for (AudioTipItem* row : m_sounds->Rows<AudioTipItem>())
+    for (AudioTipItem* row : _toggles->Rows<AudioTipItem>())
         row->MarkIf(currentAudio);
 }
 

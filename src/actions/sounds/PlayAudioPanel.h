@@ -11,7 +11,7 @@ class PlayAudioPanel : public vorn::BasePanel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the panel manager")
-    Q_PROPERTY(vorn::ObjectList* sounds MEMBER m_sounds CONSTANT)
+    Q_PROPERTY(vorn::ObjectList* sounds MEMBER _toggles CONSTANT)
 
 public:
     using BasePanel::BasePanel;
@@ -25,7 +25,7 @@ private:
     void Choose(const QString& key);
     void MarkCurrent();
 
-    ObjectList* m_sounds = new ObjectList(this);
+    ObjectList* _toggles = new ObjectList(this);
     AudioTipItem::KeyHandler callBack;
     QString currentAudio;
 };
