@@ -79,7 +79,7 @@ private:
     double endTime = 0;
     /// The last settlement found the whole answer matched.
     bool RunningIsDone = false;
-    QString m_currentAudioFileKey;
+    QString CurrentAudioFileKey;
 
     TipFingers* m_fingers = new TipFingers(GetWorkspace(), this);
     RoutineHandle m_removal;
