@@ -17,7 +17,7 @@ class ControlPanel : public vorn::BasePanel {
     Q_PROPERTY(vorn::GestureChoice* leftHand READ LeftHand NOTIFY isSkyChanged)
     Q_PROPERTY(vorn::GestureChoice* rightHand READ RightHand NOTIFY isSkyChanged)
     Q_PROPERTY(QList<int> actionCodes READ ActionCodes NOTIFY isSkyChanged)
-    VORN_PROPERTY(bool, isSky, IsSky, false)
+    VORN_PROPERTY_IN(bool, isSky, IsSky, isSky, false)
     /// The choice list that is open, if any.
     VORN_PROPERTY(vorn::GestureChoice*, openList, OpenList, nullptr)
     VORN_PROPERTY(bool, hasPackage, HasPackage, true)

@@ -55,7 +55,7 @@ void JetPackControls::OnGasToggleChanged(bool on)
     Log::Info(on ? "喷射轨迹开" : "喷射轨迹关");
     if (!on)
         return;
-    m_gasSecondsLeft = GasSeconds;
+    timer = GasSeconds;
     if (!m_gasCountdown.IsRunning())
         m_gasCountdown = m_routines.Start(SwitchGasOffInTime());
     SetShowsWaterTips(true);
@@ -72,8 +72,8 @@ void JetPackControls::LightColorsChoose(const QString& name)
 
 Routine JetPackControls::SwitchGasOffInTime()
 {
-    while (m_gasSecondsLeft > 0) {
-        --m_gasSecondsLeft;
+    while (timer > 0) {
+        --timer;
         co_await Seconds(1);
     }
     if (GasToggle->GetOn_Off()) {

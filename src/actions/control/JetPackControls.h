@@ -34,7 +34,7 @@ private:
     On_Off_Btn* WingsLightToggle = new On_Off_Btn(this);
     On_Off_Btn* GasToggle = new On_Off_Btn(this);
     Radio_Btns* m_lightColors_radio_btns = new Radio_Btns(this);
-    int m_gasSecondsLeft = 0;
+    int timer = 0;
     RoutineHandle m_gasCountdown;
     RoutineHandle m_waterTipsEnd;
     /// Not the screen's own: the trail must go off even if the screen has been left.
