@@ -22,8 +22,6 @@ public:
     /// A routine that is in the middle of a step finishes the step first.
     void Stop();
     bool IsAlive() const { return !m_stopped; }
-    /// Whether it stands at a wait that is not over in this phase of the frame.
-    bool IsWaiting(FramePhase phase) const { return m_waiter && (m_phase != phase || !m_isReady()); }
 
     void ContinueWith(std::coroutine_handle<> next) { m_next = next; }
     void Park(std::coroutine_handle<> waiter, FramePhase phase, std::function<bool()> isReady);

@@ -17,17 +17,8 @@ void RoutineStepManager::DoWork()
 
 void RoutineStepManager::Update()
 {
-    // A step goes through a wait as if it were over, but a routine that is back at a wait that hasn't come after
-    // that is polling for what can't change before the next frame, so the catch-up ends there.
-    std::shared_ptr<Fiber> pastAWait;
-    while (mRoutineQueue.size() > 30) {
-        if (mCurrentWork && mCurrentWork->IsWaiting(FramePhase::Update)) {
-            if (mCurrentWork == pastAWait)
-                break;
-            pastAWait = mCurrentWork;
-        }
+    for (int step = 0; mRoutineQueue.size() > 30 && step < CatchUpBudget; ++step)
         DoWork();
-    }
     if (mRoutineQueue.size() > 20)
         DoWork();
     if (mRoutineQueue.size() > 10)

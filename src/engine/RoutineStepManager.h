@@ -7,10 +7,14 @@
 
 namespace vorn {
 
-/// Works through a queue of routines, a few steps a frame, faster when the queue is long. A step ends at any wait,
-/// which is not waited for; catching up takes a routine through one wait a frame.
+/// Works through a queue of routines, a few steps a frame, and catches up within the frame when the queue is long. A
+/// step ends at any wait, which is not waited for.
 class RoutineStepManager : public Behaviour, public AppWide<RoutineStepManager> {
 public:
+    /// The most steps that catching up takes in a frame: thirty routines of ten waits each, so that a routine that
+    /// never ends can't hold up the frame.
+    static constexpr int CatchUpBudget = 300;
+
     void EnqueueWork(Routine routine) { mRoutineQueue.push_back(std::move(routine).IntoFiber()); }
     void DoWork();
 

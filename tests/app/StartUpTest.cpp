@@ -1,6 +1,8 @@
 #include "Shell.h"
 #include "app/PersistentManager.h"
 #include "app/screens/LogoControlScript.h"
+#include "app/ui/Stage.h"
+#include "app/ui/TipManager.h"
 #include "app/ui/UIManager.h"
 #include "blocks/editor/VisualJointTipScript.h"
 #include "manual/model/Vorn_MoveModel_Script.h"
@@ -75,6 +77,25 @@ TEST_F(Shell, TheMainSceneLoadsDuringTheLogoAndOpensWhenTheVideoIsOver)
         loop.Step();
         EXPECT_EQ(TopPanel(), UIPanel::MainPanel) << row.name;
     }
+}
+
+TEST_F(Shell, WhatIsMadeOrOpenedDuringTheLogoIsDrawnOnTheMainScene)
+{
+    Quit();
+    platform.makeVideoPlayer = [] { return std::make_unique<IdlePlayer>(); };
+    App app(loop, platform, config, RegisterFeatures);
+    QQuickItem& canvas = app.OpenWindow().Canvas();
+    while (!UIManager::Exists())
+        loop.Step();
+    ASSERT_FALSE(app.IsOnMainScene());
+    UIManager::Instance().GetPanel(UIPanel::SettingPanel);
+    TipManager::Instance().ShowTips({.title = "during the logo"});
+
+    while (!app.IsOnMainScene())
+        loop.Step();
+    EXPECT_TRUE(Stage::FindItem(&canvas, "TipsPanel"));
+    UIManager::Instance().ShowOverPanel(UIPanel::SettingPanel);
+    EXPECT_TRUE(Stage::FindItem(&canvas, "SettingPanel"));
 }
 
 } // namespace

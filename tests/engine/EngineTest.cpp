@@ -141,16 +141,26 @@ TEST_F(Engine, CountDownsReportWholeSecondsAndEndOnce)
 
 TEST_F(Engine, TheStepQueueCatchesUpWhenItIsLong)
 {
-    RoutineStepManager queue;
-    int done = 0;
-    const auto work = [&]() -> Routine {
-        ++done;
-        co_return;
+    struct Row {
+        int routines;
+        /// Each for a second, which the queue doesn't wait for.
+        int waits;
+        int doneInAFrame;
     };
-    for (int i = 0; i < 35; ++i)
-        queue.EnqueueWork(work());
-    loop.Step();
-    EXPECT_EQ(done, 5 + 3);
+    // Down to 30, then up to three more steps.
+    for (const Row row : {Row{35, 0, 5 + 3}, Row{60, 2, 30}}) {
+        RoutineStepManager queue;
+        int done = 0;
+        const auto work = [&](int waits) -> Routine {
+            for (int wait = 0; wait < waits; ++wait)
+                co_await Seconds(1);
+            ++done;
+        };
+        for (int i = 0; i < row.routines; ++i)
+            queue.EnqueueWork(work(row.waits));
+        loop.Step();
+        EXPECT_EQ(done, row.doneInAFrame) << row.routines;
+    }
 }
 
 TEST_F(Engine, TheStepQueueCatchesUpWithinTheFrame)
@@ -161,7 +171,7 @@ TEST_F(Engine, TheStepQueueCatchesUpWithinTheFrame)
     int done = 0;
     // The limit only ends the test when the catch-up would never end.
     const auto polling = [&]() -> Routine {
-        const auto ready = [&] { return isReady || ++polls > 100; };
+        const auto ready = [&] { return isReady || ++polls > 2 * RoutineStepManager::CatchUpBudget; };
         co_await Until(ready);
         ++done;
     };
@@ -174,7 +184,7 @@ TEST_F(Engine, TheStepQueueCatchesUpWithinTheFrame)
         queue.EnqueueWork(waiting());
     loop.Step();
     EXPECT_EQ(done, 0);
-    EXPECT_LE(polls, 5);
+    EXPECT_LE(polls, RoutineStepManager::CatchUpBudget + 3);
 
     // Each of the others takes two steps, the first to its wait.
     isReady = true;

@@ -185,6 +185,21 @@ TEST_F(PoseEditor, TheLockScreenStaysShutWhileAPlayRuns)
     EXPECT_TRUE(robot.IsPlaying());
 }
 
+TEST_F(PoseEditor, AnotherClassUnderTheLockScreensIdentifierIsNotShown)
+{
+    Quit();
+    registerMore = [] {
+        UIManager::Instance().Register(UIPanel::JointLockPanel, [](QObject* parent) { return new BasePanel(parent); });
+    };
+    Launch();
+    ConnectRobot();
+    Enter();
+    Tap("StartBtn");
+    Advance(1);
+    EXPECT_EQ(UIManager::Instance().GetTopPanel(), &Editor());
+    EXPECT_TRUE(Editor().Interactable());
+}
+
 TEST_F(PoseEditor, SlotsAreSelectedEmptiedAndAddedInFifteens)
 {
     Enter();

@@ -2,17 +2,18 @@
 #include "sim/web/SimWebService.h"
 #include "support/RealTime.h"
 
-#include <QElapsedTimer>
+#include <QLoggingCategory>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QVideoFrame>
 #include <QVideoSink>
 
 #include <glib.h>
+
+#include <atomic>
 
 using namespace testing;
 
@@ -78,22 +79,51 @@ private:
     guint m_handler;
 };
 
-/// The longest time for which the main loop was held while it ran `act` and went on for `time`.
-std::chrono::milliseconds LongestHold(const std::function<void()>& act, std::chrono::milliseconds time)
-{
-    QElapsedTimer clock;
-    clock.start();
-    qint64 last = 0;
-    qint64 longest = 0;
-    QTimer ticks;
-    ticks.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&ticks, &QTimer::timeout,
-                     [&] { longest = std::max(longest, clock.elapsed() - std::exchange(last, clock.elapsed())); });
-    ticks.start(1);
-    QTimer::singleShot(0, act);
-    RunEventLoop(time);
-    return std::chrono::milliseconds(longest);
-}
+/// What Qt's video sink reports of its hand-over of pictures. Its thread waits in `render` until the main loop has
+/// taken the picture, and gives up after 0.3 s; a player stopped during that wait holds the loop until then.
+class SinkHandOver {
+public:
+    SinkHandOver() : m_outerHandler(qInstallMessageHandler(Keep))
+    {
+        current = this;
+        QLoggingCategory::setFilterRules(QString(Category) + ".debug=true");
+    }
+    ~SinkHandOver()
+    {
+        QLoggingCategory::setFilterRules({});
+        qInstallMessageHandler(m_outerHandler);
+        current = nullptr;
+    }
+
+    void Reset()
+    {
+        offered = 0;
+        isWaiting = false;
+    }
+
+    std::atomic<int> offered = 0;
+    /// The last picture offered has not been taken: the sink still waits for the loop, or has given up.
+    std::atomic<bool> isWaiting = false;
+
+private:
+    static constexpr auto Category = "qt.multimedia.gstvideorenderer";
+
+    static void Keep(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        if (context.category != std::string_view(Category))
+            return current->m_outerHandler(type, context, text);
+        // From the sink's thread, before its wait; then from the loop, as it takes the picture.
+        if (text == "QGstVideoRenderer::render") {
+            ++current->offered;
+            current->isWaiting = true;
+        } else if (text.startsWith("QGstVideoRenderer::handleEvent(renderBuffer)")) {
+            current->isWaiting = false;
+        }
+    }
+
+    static inline SinkHandOver* current = nullptr;
+    QtMessageHandler m_outerHandler;
+};
 
 class VideoSourceTest : public VideoTest, public WithParamInterface<std::string> {};
 
@@ -160,30 +190,30 @@ TEST_F(VideoTest, BadSourceFailsOnceAndLater)
     }
 }
 
-TEST_F(VideoTest, ClosingWhilePlayingDoesNotHoldTheLoop)
+TEST_F(VideoTest, ClosingWhilePlayingLeavesNoPictureWaitingForTheLoop)
 {
+    SinkHandOver handOver;
     service.SetStalled(true);
     for (const std::string way : {"dropped", "paused and dropped", "seeked and dropped", "replaced"}) {
+        handOver.Reset();
         auto playing = std::make_unique<QtVideoPlayer>();
         playing->SetOutput(&sink);
         playing->Open(SampleAt("File"));
         ASSERT_TRUE(Eventually([&] { return frames > 5; })) << way;
+        ASSERT_GT(handOver.offered, 0) << "the sink no longer reports its pictures";
 
-        const auto close = [&] {
-            frames = 0;
-            if (way == "paused and dropped")
-                playing->Pause();
-            if (way == "seeked and dropped")
-                playing->Seek(3);
-            if (way == "replaced")
-                playing->Open(SampleAt("Web"));
-            else
-                playing.reset();
-        };
+        frames = 0;
+        if (way == "paused and dropped")
+            playing->Pause();
+        if (way == "seeked and dropped")
+            playing->Seek(3);
+        if (way == "replaced")
+            playing->Open(SampleAt("Web"));
+        else
+            playing.reset();
         // Long enough for a player that is let go later.
-        const auto longest = LongestHold(close, std::chrono::milliseconds(1500));
-        // The sink gives up its wait for the loop after 0.3 s.
-        EXPECT_LT(longest.count(), 150) << way;
+        RunEventLoop(std::chrono::milliseconds(1500));
+        EXPECT_FALSE(handOver.isWaiting) << way << ": the player went while its sink waited for the loop";
         EXPECT_EQ(frames, 0) << way << ": the closed video still draws";
     }
 }

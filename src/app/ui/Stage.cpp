@@ -57,6 +57,11 @@ void Stage::ShowMainScene()
         qFatal("%s", qPrintable(component.errorString()));
     m_shell->setParent(m_canvas.get());
 
+    // The scene is made while the logo plays, and what it opened meanwhile is shown now. The managers own their views.
+    for (BasePanel* panel : panels.findChildren<BasePanel*>(Qt::FindDirectChildrenOnly))
+        Show(panel);
+    for (Overlay* overlay : overlays.findChildren<Overlay*>(Qt::FindDirectChildrenOnly))
+        Show(overlay);
     connect(&panels, &UIManager::panelCreated, this, &Stage::Show);
     connect(&overlays, &TipManager::overlayOpened, this, &Stage::Show);
     connect(&panels, &UIManager::languageChanged, &m_engine, &QQmlEngine::retranslate);

@@ -5,7 +5,15 @@
 #include "engine/EnumName.h"
 #include "link/BLEController.h"
 
+#include <QLoggingCategory>
+
 namespace vorn {
+namespace {
+
+// Off unless asked for, as by QT_LOGGING_RULES=vorn.start.info=true.
+Q_LOGGING_CATEGORY(startLog, "vorn.start", QtWarningMsg)
+
+} // namespace
 
 void UIManager::ShowPanel(UIPanel id)
 {
@@ -120,6 +128,7 @@ void UIManager::KeyPressed(int key)
 void UIManager::Start()
 {
     ShowPanel(UIPanel::MainPanel);
+    qCInfo(startLog) << "On the home screen";
 }
 
 void UIManager::FixedUpdate()

@@ -153,9 +153,11 @@ void ManualPanel::StartBtnClick()
 
 void ManualPanel::JointSetLockBtnClick()
 {
+    auto* locks = UIManager::Instance().GetPanel<JointLockPanel>();
+    if (!locks)
+        return;
     UIManager::Instance().ShowOverPanel(UIPanel::JointLockPanel);
-    if (auto* locks = UIManager::Instance().GetPanel<JointLockPanel>())
-        locks->Init([this] { JointStateChange(); }, CurrentJointStates);
+    locks->Init([this] { JointStateChange(); }, CurrentJointStates);
 }
 
 void ManualPanel::JointStateChange()

@@ -5,7 +5,7 @@ import QtQuick3D
 import Vorn.Manual
 
 // The lit robot on a transparent ground, framed so that it fits an item of any shape.
-// The view exists only while it is shown: a hidden one would keep its multisampled target and its buffers.
+// The view exists only while it is shown: a hidden one would keep its supersampled target and its buffers.
 Item {
     id: root
 

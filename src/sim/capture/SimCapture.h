@@ -7,7 +7,8 @@
 namespace vorn {
 
 /// A camera that films a bouncing ball, and a microphone that hears a beep whenever the lamp in the picture's top
-/// left corner is lit. Both follow the app's clock. The fields may be changed at any time.
+/// left corner is lit. Both follow the app's clock. The fields may be changed at any time, but a running device
+/// films and listens with the picture size, frame rate and sound format that it started with.
 class SimCapture : public CaptureDevices {
 public:
     static bool IsBeeping(double time);
@@ -21,7 +22,7 @@ public:
     bool IsMicrophoneRunning() const;
 
     QSize pictureSize{1280, 720};
-    // What the devices report. A device takes them when it starts.
+    // What the devices report.
     int frameRate = 30;
     int sampleRate = 44100;
     int channelCount = 2;
