@@ -158,8 +158,7 @@ Routine RecordingManager::RecordAndPressed(DoneCallback returnAction, ProgressCa
 
     OpenWriter();
     m_frameTimestamp = Mp4Writer::Timestamp::zero();
-    audioDevice->Start(
-        [this](std::span<const float> samples) { recorder->CommitSamples(samples, m_frameTimestamp); });
+    audioDevice->Start([this](std::span<const float> samples) { recorder->CommitSamples(samples, m_frameTimestamp); });
     CommitFrame(0);
 
     const double startTime = Clock::Now();
@@ -207,7 +206,7 @@ void RecordingManager::CommitFrame(double elapsed)
     const QSize size = m_cameraTexture->Size();
     const auto pixels = m_cameraTexture->Pixels();
     recorder->CommitFrame(IsReversal ? Color32Tool::Rotation180(pixels, size.width(), size.height()) : pixels,
-                            timestamp);
+                          timestamp);
 }
 
 Routine RecordingManager::StopAndSaveVideo(DoneCallback returnAction)

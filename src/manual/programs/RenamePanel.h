@@ -15,8 +15,8 @@ public:
     using NameHandler = std::function<void(const QString& name)>;
     using ProgramDialog::ProgramDialog;
 
-    void Init(const QString& title, const QString& defaultName, NameHandler okCall, std::function<void()> cancelCall = {},
-              const QString& confirmText = {});
+    void Init(const QString& title, const QString& defaultName, NameHandler okCall,
+              std::function<void()> cancelCall = {}, const QString& confirmText = {});
     Q_INVOKABLE void Edit(const QString& name) { SetInputName(name); }
 
     /// Whether the name holds punctuation other than the apostrophe, or a character outside the basic plane.

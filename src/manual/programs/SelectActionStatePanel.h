@@ -17,7 +17,8 @@ public:
     using ProgramDialog::ProgramDialog;
 
     /// Starts on where the robot is now.
-    void Init(const QString& title, const QString& confirmText, TypeHandler okCall, std::function<void()> cancelCall = {});
+    void Init(const QString& title, const QString& confirmText, TypeHandler okCall,
+              std::function<void()> cancelCall = {});
     Q_INVOKABLE void ChooseLand() { SetIsRack(false); }
     Q_INVOKABLE void ChooseRack() { SetIsRack(true); }
 
