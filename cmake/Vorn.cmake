@@ -1,6 +1,6 @@
 # The shapes that every folder's targets share. All files of a folder belong to its target.
 
-add_compile_options(-Wall -Wextra -Wpedantic -Wshadow=local -Werror -Wno-missing-field-initializers)
+add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Werror -Wno-missing-field-initializers)
 add_compile_definitions(QT_NO_FOREACH QT_NO_NARROWING_CONVERSIONS_IN_CONNECT)
 include_directories("${PROJECT_SOURCE_DIR}/src")
 

@@ -38,7 +38,7 @@ void DebugLog::Start()
 {
     m_logFilePath = DirectorPath + "//" + FileName();
     FileHelper::CheckDir(DirectorPath);
-    Listen(s_uploadEvent, &DebugLog::UpLoadLogFiles);
+    Listen(uploadEvent, &DebugLog::UpLoadLogFiles);
     if (m_config.isUdpLog) {
         isUdpBegin = true;
         SendMsg(static_cast<int>(LogType::Log), "客户端接入", {});
@@ -47,11 +47,11 @@ void DebugLog::Start()
 
 void DebugLog::FixedUpdate()
 {
-    if (m_config.isUdpLog || ++m_ticksSinceWrite < TicksPerWrite)
+    if (m_config.isUdpLog || ++timer < TicksPerWrite)
         return;
     // After a failed write the next tick tries again, with what has come since.
     if (Flush())
-        m_ticksSinceWrite = 0;
+        timer = 0;
 }
 
 void DebugLog::OnEnable()
@@ -112,7 +112,7 @@ void DebugLog::SendMsg(const QString& text) const
 
 void DebugLog::UploadLogFile()
 {
-    s_uploadEvent.Raise();
+    uploadEvent.Raise();
 }
 
 void DebugLog::UpLoadLogFiles()

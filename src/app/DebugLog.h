@@ -41,13 +41,13 @@ private:
     void ReceivedLog(const QString& condition, const QString& stacktrace, LogType type);
     bool Flush();
 
-    static inline Event<> s_uploadEvent;
+    static inline Event<> uploadEvent;
 
     const LogConfig m_config;
     const QString DirectorPath;
     HttpClient& m_http;
     QString m_logFilePath;
-    int m_ticksSinceWrite = 0;
+    int timer = 0;
     std::atomic_bool isUdpBegin = false;
     std::mutex m_queueMutex;
     QStringList receiveQueue;

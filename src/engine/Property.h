@@ -3,24 +3,28 @@
 #include <QObject>
 
 /// State that C++ decides and QML only reads: the property `name`, the getter `Name()`, the protected setter
-/// `SetName()` and the signal `nameChanged()`. Goes with the Q_PROPERTY lines at the top of a class.
-#define VORN_PROPERTY(Type, name, Name, initial)                                                                       \
+/// `SetName()` and the signal `nameChanged()`, over the field `m_name`. Goes with the Q_PROPERTY lines at the top of a
+/// class.
+#define VORN_PROPERTY(Type, name, Name, initial) VORN_PROPERTY_IN(Type, name, Name, m_##name, initial)
+
+/// The same over a field of another name, for a field whose name is given.
+#define VORN_PROPERTY_IN(Type, name, Name, field, initial)                                                             \
     Q_PROPERTY(Type name READ Name NOTIFY name##Changed)                                                               \
 public:                                                                                                                \
     Type Name() const                                                                                                  \
     {                                                                                                                  \
-        return m_##name;                                                                                               \
+        return field;                                                                                                  \
     }                                                                                                                  \
     Q_SIGNAL void name##Changed();                                                                                     \
                                                                                                                        \
 protected:                                                                                                             \
     void Set##Name(Type value)                                                                                         \
     {                                                                                                                  \
-        if (m_##name == value)                                                                                         \
+        if (field == value)                                                                                            \
             return;                                                                                                    \
-        m_##name = std::move(value);                                                                                   \
+        field = std::move(value);                                                                                      \
         emit name##Changed();                                                                                          \
     }                                                                                                                  \
                                                                                                                        \
 private:                                                                                                               \
-    Type m_##name = initial;
+    Type field = initial;

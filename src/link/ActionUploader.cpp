@@ -35,15 +35,15 @@ Task<Outcome> ActionUploader::Upload(UploadPlan plan, Bytes data)
     Log::Info("开始写入文件数据,总字节数:" + QString::number(data.size()));
     if (plan.logsContent)
         Log::Warning("发送的数据内容：" + JoinDecimal(data));
-    for (std::size_t position = 0; position < data.size();) {
-        const ByteSpan OnePicesData = ByteSpan(data).subspan(position, std::min(OnePiceLength, data.size() - position));
-        position += OnePicesData.size();
+    for (std::size_t Point = 0; Point < data.size();) {
+        const ByteSpan OnePicesData = ByteSpan(data).subspan(Point, std::min(OnePiceLength, data.size() - Point));
+        Point += OnePicesData.size();
         outcome = co_await SendUntilAcknowledged(CommandType::WriteDataToNewFileAndWriteSuccess,
                                                  Bytes(OnePicesData.begin(), OnePicesData.end()),
                                                  &m_link.WriteDataToFileSuccess, plan.pieceTimeout, plan.maxSends);
         if (outcome != Outcome::Done)
             co_return outcome;
-        Log::Info("文件写入到机器:" + QString::number(position));
+        Log::Info("文件写入到机器:" + QString::number(Point));
     }
     Log::Info("机器动作文件写入到机器完成:" + plan.nameInLog +
               (plan.logsTotal ? ',' + QString::number(data.size()) : QString()));

@@ -19,7 +19,7 @@ constexpr std::array keyWordList{"VORN-M-"};
 } // namespace
 
 BLEController::BLEController(BleCentral& central)
-    : m_bluetooth(std::make_unique<AndroidIOSBluetooth>(central, m_codec)),
+    : Bluetooth(std::make_unique<AndroidIOSBluetooth>(central, m_codec)),
       m_dispatcher(m_codec.CommandRecive.Subscribe(
           [this](const QString&, const std::vector<BLECommand>& commands) { BLEProtocol_CommandInfoRecive(commands); }))
 {
@@ -38,7 +38,7 @@ Bytes BLEController::GetDataBytes(const QString& text)
 void BLEController::Init()
 {
     if (!std::exchange(_isOpenBluetooth, true))
-        m_bluetooth->Init();
+        Bluetooth->Init();
 }
 
 void BLEController::Close()
@@ -46,13 +46,13 @@ void BLEController::Close()
     m_routines.StopAll();
     ForgetDevice();
     _isOpenBluetooth = false;
-    m_bluetooth->Quit();
+    Bluetooth->Quit();
 }
 
 void BLEController::ScanDevice()
 {
     if (!GetInScan())
-        m_bluetooth->ScanDevice(std::bind_front(&BLEController::ScanDeviceCallBack, this));
+        Bluetooth->ScanDevice(std::bind_front(&BLEController::ScanDeviceCallBack, this));
 }
 
 void BLEController::ScanDeviceCallBack(const QString& devAddress, const QString& devName)
@@ -81,14 +81,14 @@ void BLEController::ConnectDevice(const QString& devAddress, const QString& devN
     _devName = devName;
     _devAddress = devAddress;
     LinkUi::Instance().ShowWaiting();
-    m_bluetooth->ConectToPeripheral(
+    Bluetooth->ConectToPeripheral(
         devAddress, [this] { Connected(); }, [this] { DisConnected(); });
 }
 
 void BLEController::Connected()
 {
     Log::Info("蓝牙连接成功了！");
-    m_phase = Phase::Linked;
+    InitializePhase_Robot = Phase::Linked;
     m_isConnected = true;
     m_connectionSequence = m_routines.Start(CheckBleConnecting());
 }
@@ -105,7 +105,7 @@ void BLEController::DisConnect()
 {
     const bool isKnown = !_devAddress.isEmpty();
     if (isKnown)
-        m_bluetooth->DisConnect(_devAddress);
+        Bluetooth->DisConnect(_devAddress);
     ForgetDevice();
     if (isKnown)
         DisConnectEvent.Raise();
@@ -124,7 +124,7 @@ void BLEController::Send(CommandType type, Bytes data)
         return;
     const Bytes frame = BLEProtocol2::TransferCommandToData({type, std::move(data)});
     Log::Info("SendMsg:" + EnumName(type) + ':' + JoinDecimal(frame));
-    m_bluetooth->SendBytes(_devAddress, frame);
+    Bluetooth->SendBytes(_devAddress, frame);
 }
 
 } // namespace vorn

@@ -34,8 +34,8 @@ public:
     bool IsOpenBluetooth() const { return _isOpenBluetooth; }
 
     void ScanDevice();
-    void StopScan() { m_bluetooth->StopScan(); }
-    bool GetInScan() const { return m_bluetooth->GetInScan(); }
+    void StopScan() { Bluetooth->StopScan(); }
+    bool GetInScan() const { return Bluetooth->GetInScan(); }
     void Rescan();
 
     void ConnectDevice(const QString& devAddress, const QString& devName);
@@ -112,13 +112,13 @@ private:
     void ReceiveDetails(const QByteArray& json);
 
     BLEProtocol2 m_codec;
-    std::unique_ptr<IBluetooth> m_bluetooth;
+    std::unique_ptr<IBluetooth> Bluetooth;
     Subscription m_dispatcher;
     bool _isOpenBluetooth = false;
     bool m_isConnected = false;
     QString _devName;
     QString _devAddress;
-    Phase m_phase = Phase::NeverConnected;
+    Phase InitializePhase_Robot = Phase::NeverConnected;
     int m_playsInPreparation = 0;
     ActionType _actionType = ActionType::Land;
     ActionNameDic UserActionNamesDic;

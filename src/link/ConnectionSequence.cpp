@@ -39,10 +39,10 @@ Task<bool> BLEController::ShakeHands()
         if (isGreeted)
             co_return true;
         if (m_isConnected)
-            Log::Warning(QString("%1----True").arg(static_cast<int>(m_phase)));
+            Log::Warning(QString("%1----True").arg(static_cast<int>(InitializePhase_Robot)));
     }
     Log::Info("##############  握 手 CheckBleConnecting #########################  InitializePhase_Robot 为：" +
-              QString::number(static_cast<int>(m_phase)));
+              QString::number(static_cast<int>(InitializePhase_Robot)));
     Log::Info(m_isConnected ? "##############  RobotDevice不为空 ########################  "
                             : "##############  RobotDevice为空 ########################  ");
     co_return false;
@@ -62,7 +62,7 @@ Task<bool> BLEController::ReadActionNames()
 
     int timeouts = 0; // one budget for both lists
     for (const ActionType folder : Folders) {
-        m_phase = Phase::Greeted;
+        InitializePhase_Robot = Phase::Greeted;
         _actionType = folder;
         for (;;) {
             UserActionNamesDic[folder].clear();
@@ -96,8 +96,8 @@ Routine BLEController::GetRobotInfos_Robot()
 
 Task<bool> BLEController::ReachPhase(Phase phase, double timeout)
 {
-    co_await Until([&] { return m_phase == phase || !m_isConnected; }, timeout);
-    co_return m_isConnected && (m_phase == phase);
+    co_await Until([&] { return InitializePhase_Robot == phase || !m_isConnected; }, timeout);
+    co_return m_isConnected && (InitializePhase_Robot == phase);
 }
 
 void BLEController::ReciveHandShake(int model)
@@ -107,8 +107,8 @@ void BLEController::ReciveHandShake(int model)
     if (!m_isConnected)
         return;
     Log::Info("#################### ReciveHandShake 执行222222222 ########################");
-    if (m_phase == Phase::Linked)
-        m_phase = Phase::Greeted;
+    if (InitializePhase_Robot == Phase::Linked)
+        InitializePhase_Robot = Phase::Greeted;
 }
 
 void BLEController::FolderUserActionNamesRecive(const Bytes& name)
@@ -124,10 +124,10 @@ void BLEController::ActionNameReciveDone(const Bytes& data)
 {
     if (data != Bytes{EndOfList})
         return;
-    if (m_phase == Phase::Greeted)
-        m_phase = Phase::ListEnded;
-    else if (m_phase == Phase::ListEnded)
-        m_phase = Phase::ListEndedTwice;
+    if (InitializePhase_Robot == Phase::Greeted)
+        InitializePhase_Robot = Phase::ListEnded;
+    else if (InitializePhase_Robot == Phase::ListEnded)
+        InitializePhase_Robot = Phase::ListEndedTwice;
 }
 
 } // namespace vorn

@@ -6,12 +6,17 @@
 
 namespace vorn {
 
+/// A joint slot of a pose; the number is the slot's place in the pose record sent to the robot.
 // clang-format off
 enum class RobotJointType {
-    Joint00, Joint01, Joint02, Joint03, Joint04, Joint05, Joint06, Joint07, Joint08, Joint09, Joint10, Joint11,
-    Joint12, Joint13, Joint14, Joint15, Joint16, Joint17, Joint18, Joint19, Joint20, Joint21, Joint22, Joint23,
-    Joint24, Joint25, Joint26, Joint27, Joint28, Joint29, Joint30, Joint31, Joint32, Joint33, Joint34, Joint35,
-    Joint36, Joint37, Joint38, Joint39, Joint40, Joint41, Joint42, Joint43, Joint44, Joint45, Joint46, Joint47,
+    Joint00 = 0, Joint01 = 1, Joint02 = 2, Joint03 = 3, Joint04 = 4, Joint05 = 5,
+    Joint06 = 6, Joint07 = 7, Joint08 = 8, Joint09 = 9, Joint10 = 10, Joint11 = 11,
+    Joint12 = 12, Joint13 = 13, Joint14 = 14, Joint15 = 15, Joint16 = 16, Joint17 = 17,
+    Joint18 = 18, Joint19 = 19, Joint20 = 20, Joint21 = 21, Joint22 = 22, Joint23 = 23,
+    Joint24 = 24, Joint25 = 25, Joint26 = 26, Joint27 = 27, Joint28 = 28, Joint29 = 29,
+    Joint30 = 30, Joint31 = 31, Joint32 = 32, Joint33 = 33, Joint34 = 34, Joint35 = 35,
+    Joint36 = 36, Joint37 = 37, Joint38 = 38, Joint39 = 39, Joint40 = 40, Joint41 = 41,
+    Joint42 = 42, Joint43 = 43, Joint44 = 44, Joint45 = 45, Joint46 = 46, Joint47 = 47,
 };
 // clang-format on
 

@@ -104,9 +104,9 @@ TEST_F(WebClient, FormsKeepTheirFieldsInOrder)
     };
     const NetHelper::Fields fields{{"model", "Vorn"}, {"modular", "feedback"}, {"sn", "沃1"}};
     service.SetReply(ProbePath, 500, "");
-    const LogSpy log;
+    const LogSpy spy;
     EXPECT_FALSE(Await(NetHelper::SendWebRequestPost(Url(), fields)));
-    EXPECT_EQ(log.Count("modular----------feedback"), 3) << "the fields are logged on every try";
+    EXPECT_EQ(spy.Count("modular----------feedback"), 3) << "the fields are logged on every try";
 
     service.SetReply(ProbePath, 200, "ok");
     EXPECT_EQ(Await(NetHelper::UploadImgRequest(Url(), fields, "jpeg")), "ok");

@@ -124,7 +124,7 @@ TEST_F(TestScenes, TheListsReuseTheirRows)
 
     const auto& items = Open<TestPanel1>("TestPanel1").Items();
     for (const auto& [cards, first] : {std::pair(0.68, "0"), {0.72, "1"}, {1.72, "2"}, {1.0, "1"}}) {
-        Get("Scroll View").setProperty("contentX", cards * TestPanel1::ItemWidth);
+        Get("Scroll View").setProperty("contentX", cards * TestPanel1::m_itemWidth);
         EXPECT_EQ(items.front()->Text(), first) << cards;
     }
 }

@@ -16,9 +16,9 @@ TEST_F(ScreenGallery, BlockEditor)
         OpenBlockEditor(*this);
         hands.Tap(hands.On(BlockScreen::ControlsTab));
         Inspect("blocks-empty");
-        VisualViewBase& loop = hands.Make("CreatLoopUI", hands.Under(hands.Start()));
-        hands.Make("CreatSingleCommandUI", hands.Under(loop));
-        VisualViewBase& action = hands.Make("CreatActionUI", hands.On(loop, 95));
+        VisualViewBase& loopBlock = hands.Make("CreatLoopUI", hands.Under(hands.Start()));
+        hands.Make("CreatSingleCommandUI", hands.Under(loopBlock));
+        VisualViewBase& action = hands.Make("CreatActionUI", hands.On(loopBlock, 95));
         VisualViewBase& pack = hands.Make("CreatJoint23", hands.On(action, 95));
         VisualViewBase& thigh = hands.Make("CreatJoint01", hands.On(pack));
         hands.Tap(hands.On(pack, Value::Bag));

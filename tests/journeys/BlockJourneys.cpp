@@ -55,14 +55,14 @@ Bytes ExpectedFile()
 
 TEST_P(BlockJourney, BuildsPlaysSavesAndLoadsAProgram)
 {
-    VisualViewBase& loop = hands.Make("CreatLoopUI", hands.Under(hands.Start()));
-    VisualViewBase& action = hands.Make("CreatActionUI", hands.On(loop, 95));
+    VisualViewBase& loopBlock = hands.Make("CreatLoopUI", hands.Under(hands.Start()));
+    VisualViewBase& action = hands.Make("CreatActionUI", hands.On(loopBlock, 95));
     VisualViewBase& hip = hands.Make("CreatJoint00", hands.On(action, 95));
     VisualViewBase& knee = hands.Make("CreatJoint02", hands.On(hip));
     VisualViewBase& pack = hands.Make("CreatJoint23", hands.On(knee));
     ASSERT_EQ(hands.Program(), "S(L(A(j0 j2 j23)))");
 
-    hands.Step(loop, Value::LoopTimes, 1);
+    hands.Step(loopBlock, Value::LoopTimes, 1);
     hands.Step(action, Value::Speed, 2);
     hands.Step(action, Value::Delay, 1);
     hands.Step(hip, Value::Angle, 4);
@@ -182,17 +182,17 @@ TEST_P(BlockJourney, OnlyTheShapeOfTheTrashDeletesAndTheStartBlockGoesHome)
 
 TEST_P(BlockJourney, LockedBlocksAndTemplatesLetTouchesPass)
 {
-    VisualViewBase& loop = hands.Make("CreatLoopUI", hands.Under(hands.Start()));
+    VisualViewBase& loopBlock = hands.Make("CreatLoopUI", hands.Under(hands.Start()));
     hands.Screen().Canvas().CreatActionUI->SetCreatEnable(false);
-    hands.Make("CreatActionUI", hands.On(loop, 95));
-    loop.touchable = VisualViewBase::Touchable::ValueButtons;
-    hands.Drag(hands.On(loop), At({0.45, 0.7}));
+    hands.Make("CreatActionUI", hands.On(loopBlock, 95));
+    loopBlock.touchable = VisualViewBase::Touchable::ValueButtons;
+    hands.Drag(hands.On(loopBlock), At({0.45, 0.7}));
     EXPECT_EQ(hands.Program(), "S(L)");
-    hands.Step(loop, Value::LoopTimes, 1);
-    EXPECT_EQ(static_cast<LoopBlockUI&>(loop).LoopTimes(), "3");
+    hands.Step(loopBlock, Value::LoopTimes, 1);
+    EXPECT_EQ(static_cast<LoopBlockUI&>(loopBlock).LoopTimes(), "3");
 
-    loop.touchable = VisualViewBase::Touchable::Nothing;
-    hands.Tap(hands.On(loop, Value::LoopTimes));
+    loopBlock.touchable = VisualViewBase::Touchable::Nothing;
+    hands.Tap(hands.On(loopBlock, Value::LoopTimes));
     EXPECT_FALSE(IsShown("ValueSlider"));
 }
 
@@ -222,7 +222,7 @@ TEST_F(Journey, ASecondFingerNeitherPansNorDisturbsADrag)
     ConnectRobot();
     OpenBlockEditor(*this);
     BlockHands hands(*this, BlockHands::Input::Touch);
-    VisualViewBase& loop = hands.Make("CreatLoopUI", hands.Under(hands.Start()));
+    VisualViewBase& loopBlock = hands.Make("CreatLoopUI", hands.Under(hands.Start()));
     const QPoint empty = PointOf(hands.View(), {0.6, 0.8});
     const QPoint step(40, 40);
 
@@ -232,12 +232,12 @@ TEST_F(Journey, ASecondFingerNeitherPansNorDisturbsADrag)
     EXPECT_EQ(hands.Screen().GetWorkspace().Offset(), QPointF());
 
     const QPoint source = hands.On("CreatActionUI");
-    hands.Press(hands.On(loop));
+    hands.Press(hands.On(loopBlock));
     hands.Touch().stationary(0).press(1, source);
     hands.Touch().stationary(0).move(1, empty);
     hands.Touch().stationary(0).release(1, empty);
     hands.MoveTo(empty);
-    EXPECT_EQ(&hands.Newest(), &loop);
+    EXPECT_EQ(&hands.Newest(), &loopBlock);
     EXPECT_EQ(hands.Program(), "S");
 
     UIManager::Instance().ClosePanel();

@@ -23,7 +23,7 @@ Bytes Payload(int code)
 ControlPanel::ControlPanel(QObject* parent) : BasePanel(parent)
 {
     Listen(BLEController::Instance().PackageStateEvent, &ControlPanel::PackageStateEvent);
-    m_modes->Init(std::bind_front(&ControlPanel::ChooseMode, this), "GroundBtn");
+    m_chooseMode_radio_btns->Init(std::bind_front(&ControlPanel::ChooseMode, this), "GroundBtn");
 }
 
 void ControlPanel::OnEnter()
@@ -211,7 +211,8 @@ Routine ControlPanel::CheckGetInData()
     link.Send(CommandType::GetRobotState, {0});
     co_await Until([&] { return isCheckStateDone; }, 4);
 
-    m_modes->ChooseBtn(TipManager::Instance().NavBar().RobotGroundState() != 0 ? "GroundBtn" : "SkyBtn");
+    m_chooseMode_radio_btns->ChooseBtn(TipManager::Instance().NavBar().RobotGroundState() != 0 ? "GroundBtn"
+                                                                                               : "SkyBtn");
     if (!PersistentManager::Instance().AppSetting.isCompleteControlTutorial)
         ShowTutorial();
 }

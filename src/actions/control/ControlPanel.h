@@ -11,13 +11,13 @@ class ControlPanel : public vorn::BasePanel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the panel manager")
-    Q_PROPERTY(vorn::Radio_Btns* modes MEMBER m_modes CONSTANT)
+    Q_PROPERTY(vorn::Radio_Btns* modes MEMBER m_chooseMode_radio_btns CONSTANT)
     Q_PROPERTY(vorn::JetPackControls* jetPack MEMBER m_jetPack CONSTANT)
     /// These three follow the mode.
     Q_PROPERTY(vorn::GestureChoice* leftHand READ LeftHand NOTIFY isSkyChanged)
     Q_PROPERTY(vorn::GestureChoice* rightHand READ RightHand NOTIFY isSkyChanged)
     Q_PROPERTY(QList<int> actionCodes READ ActionCodes NOTIFY isSkyChanged)
-    VORN_PROPERTY(bool, isSky, IsSky, false)
+    VORN_PROPERTY_IN(bool, isSky, IsSky, isSky, false)
     /// The choice list that is open, if any.
     VORN_PROPERTY(vorn::GestureChoice*, openList, OpenList, nullptr)
     VORN_PROPERTY(bool, hasPackage, HasPackage, true)
@@ -54,7 +54,7 @@ private:
     Routine CheckGetInData();
     Routine SendStopAndContinue();
 
-    Radio_Btns* m_modes = new Radio_Btns(this);
+    Radio_Btns* m_chooseMode_radio_btns = new Radio_Btns(this);
     JetPackControls* m_jetPack = new JetPackControls(this);
     GestureChoice* m_landLeft = new GestureChoice(&ControlData::LandLeft, {0, 1, 20, 21, 22, 23, 24}, this);
     GestureChoice* m_landRight = new GestureChoice(&ControlData::LandRight, {30, 31, 32, 33, 34}, this);

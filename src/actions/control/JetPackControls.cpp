@@ -21,20 +21,20 @@ const std::map<QString, Bytes> LightColors{
 
 JetPackControls::JetPackControls(QObject* parent) : QObject(parent)
 {
-    m_wingsToggle->Init(false, std::bind_front(&JetPackControls::OnWingsToggleChanged, this));
-    m_wingsLightToggle->Init(true, std::bind_front(&JetPackControls::OnWingsLightToggleChanged, this));
-    m_gasToggle->Init(false, std::bind_front(&JetPackControls::OnGasToggleChanged, this));
-    m_lightColors->Init(std::bind_front(&JetPackControls::LightColorsChoose, this));
+    WingsToggle->Init(false, std::bind_front(&JetPackControls::OnWingsToggleChanged, this));
+    WingsLightToggle->Init(true, std::bind_front(&JetPackControls::OnWingsLightToggleChanged, this));
+    GasToggle->Init(false, std::bind_front(&JetPackControls::OnGasToggleChanged, this));
+    m_lightColors_radio_btns->Init(std::bind_front(&JetPackControls::LightColorsChoose, this));
 }
 
 void JetPackControls::ShowDefaults()
 {
-    m_wingsLightToggle->SetState(true);
-    m_wingsToggle->SetState(false);
+    WingsLightToggle->SetState(true);
+    WingsToggle->SetState(false);
     // A trail that is still running keeps its switch on, or its countdown would never turn it off.
     if (!m_gasCountdown.IsRunning())
-        m_gasToggle->SetState(false);
-    m_lightColors->ChooseBtnNoEvent("BlueBtn");
+        GasToggle->SetState(false);
+    m_lightColors_radio_btns->ChooseBtnNoEvent("BlueBtn");
 }
 
 void JetPackControls::OnWingsToggleChanged(bool on)
@@ -55,7 +55,7 @@ void JetPackControls::OnGasToggleChanged(bool on)
     Log::Info(on ? "喷射轨迹开" : "喷射轨迹关");
     if (!on)
         return;
-    m_gasSecondsLeft = GasSeconds;
+    timer = GasSeconds;
     if (!m_gasCountdown.IsRunning())
         m_gasCountdown = m_routines.Start(SwitchGasOffInTime());
     SetShowsWaterTips(true);
@@ -72,12 +72,12 @@ void JetPackControls::LightColorsChoose(const QString& name)
 
 Routine JetPackControls::SwitchGasOffInTime()
 {
-    while (m_gasSecondsLeft > 0) {
-        --m_gasSecondsLeft;
+    while (timer > 0) {
+        --timer;
         co_await Seconds(1);
     }
-    if (m_gasToggle->GetOn_Off()) {
-        m_gasToggle->SetOff();
+    if (GasToggle->GetOn_Off()) {
+        GasToggle->SetOff();
         Log::Info("关闭了gas");
     }
 }

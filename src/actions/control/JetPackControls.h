@@ -11,10 +11,10 @@ class JetPackControls : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Owned by remote control")
-    Q_PROPERTY(vorn::On_Off_Btn* wings MEMBER m_wingsToggle CONSTANT)
-    Q_PROPERTY(vorn::On_Off_Btn* wingsLight MEMBER m_wingsLightToggle CONSTANT)
-    Q_PROPERTY(vorn::On_Off_Btn* gas MEMBER m_gasToggle CONSTANT)
-    Q_PROPERTY(vorn::Radio_Btns* lightColors MEMBER m_lightColors CONSTANT)
+    Q_PROPERTY(vorn::On_Off_Btn* wings MEMBER WingsToggle CONSTANT)
+    Q_PROPERTY(vorn::On_Off_Btn* wingsLight MEMBER WingsLightToggle CONSTANT)
+    Q_PROPERTY(vorn::On_Off_Btn* gas MEMBER GasToggle CONSTANT)
+    Q_PROPERTY(vorn::Radio_Btns* lightColors MEMBER m_lightColors_radio_btns CONSTANT)
     VORN_PROPERTY(bool, showsWaterTips, ShowsWaterTips, false)
 
 public:
@@ -30,11 +30,11 @@ private:
     void LightColorsChoose(const QString& name);
     Routine SwitchGasOffInTime();
 
-    On_Off_Btn* m_wingsToggle = new On_Off_Btn(this);
-    On_Off_Btn* m_wingsLightToggle = new On_Off_Btn(this);
-    On_Off_Btn* m_gasToggle = new On_Off_Btn(this);
-    Radio_Btns* m_lightColors = new Radio_Btns(this);
-    int m_gasSecondsLeft = 0;
+    On_Off_Btn* WingsToggle = new On_Off_Btn(this);
+    On_Off_Btn* WingsLightToggle = new On_Off_Btn(this);
+    On_Off_Btn* GasToggle = new On_Off_Btn(this);
+    Radio_Btns* m_lightColors_radio_btns = new Radio_Btns(this);
+    int timer = 0;
     RoutineHandle m_gasCountdown;
     RoutineHandle m_waterTipsEnd;
     /// Not the screen's own: the trail must go off even if the screen has been left.

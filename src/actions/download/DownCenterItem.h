@@ -23,7 +23,7 @@ class DownCenterItem : public QObject {
     QML_UNCREATABLE("Made by the download centre")
     VORN_PROPERTY(QString, name, Name, {})
     /// 1 ground, 2 flight, 3 both.
-    VORN_PROPERTY(int, sign, Sign, 1)
+    VORN_PROPERTY_IN(int, sign, Sign, _sign, 1)
     VORN_PROPERTY(QImage, cover, Cover, {})
 
 public:

@@ -25,7 +25,7 @@ void MyActionItem::Init(const RobotActionModel& record, PlayHandler btnEvent, De
     SetName(IsLocal() ? FileDicConfig::Instance().GetActionName(kind, record.name).value_or(QString()) : record.name);
     SetSign(record.mode == 0 ? 1 : record.mode);
     if (btnEvent)
-        m_btnEvent = std::move(btnEvent);
+        BtnEvent = std::move(btnEvent);
     DeleteAction = std::move(deleteAction);
     _partType = IsLocal() ? PartType::None : ActionPartData::PartsOf(record.name);
     SetParts(ActionPartData::IconNames(_partType));
@@ -37,8 +37,8 @@ void MyActionItem::ActionBtnEvent()
     Log::Info(QString("播放动作 %1, ActionType: %2, _actiomode: [type: %3, name: %4, mode: %5, isblock: %6 ]")
                   .arg(Name(), QString::number(Sign()), QString::number(record.type), record.name,
                        QString::number(record.mode), QString(record.isBlock ? "True" : "False")));
-    if (m_btnEvent)
-        m_btnEvent(record.name, static_cast<ActionType>(Sign()), record);
+    if (BtnEvent)
+        BtnEvent(record.name, static_cast<ActionType>(Sign()), record);
 }
 
 void MyActionItem::OnDelete()

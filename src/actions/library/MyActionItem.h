@@ -51,7 +51,7 @@ protected:
 private:
     RobotActionModel _actionModel;
     PartType _partType = PartType::None;
-    PlayHandler m_btnEvent;
+    PlayHandler BtnEvent;
     DeleteHandler DeleteAction;
     bool m_isShown = true;
     double downTime = 0;

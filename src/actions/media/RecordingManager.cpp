@@ -84,7 +84,7 @@ void RecordingManager::Abandon()
     // The microphone goes first, since its handler uses the writer.
     if (audioDevice)
         audioDevice->Stop();
-    m_recorder.reset();
+    recorder.reset();
 }
 
 void RecordingManager::FixedUpdate()
@@ -158,8 +158,7 @@ Routine RecordingManager::RecordAndPressed(DoneCallback returnAction, ProgressCa
 
     OpenWriter();
     m_frameTimestamp = Mp4Writer::Timestamp::zero();
-    audioDevice->Start(
-        [this](std::span<const float> samples) { m_recorder->CommitSamples(samples, m_frameTimestamp); });
+    audioDevice->Start([this](std::span<const float> samples) { recorder->CommitSamples(samples, m_frameTimestamp); });
     CommitFrame(0);
 
     const double startTime = Clock::Now();
@@ -195,7 +194,7 @@ void RecordingManager::OpenWriter()
         .keyFrameInterval = 2,
         .audioBitRate = 64'000,
     };
-    m_recorder = App::Devices().makeMp4Writer(App::System().DataDirectory(), settings);
+    recorder = App::Devices().makeMp4Writer(App::System().DataDirectory(), settings);
     Log::Info("初始化完成");
 }
 
@@ -206,8 +205,8 @@ void RecordingManager::CommitFrame(double elapsed)
     m_frameTimestamp = timestamp;
     const QSize size = m_cameraTexture->Size();
     const auto pixels = m_cameraTexture->Pixels();
-    m_recorder->CommitFrame(IsReversal ? Color32Tool::Rotation180(pixels, size.width(), size.height()) : pixels,
-                            timestamp);
+    recorder->CommitFrame(IsReversal ? Color32Tool::Rotation180(pixels, size.width(), size.height()) : pixels,
+                          timestamp);
 }
 
 Routine RecordingManager::StopAndSaveVideo(DoneCallback returnAction)
@@ -219,10 +218,10 @@ Routine RecordingManager::StopAndSaveVideo(DoneCallback returnAction)
     CameraDevice->Stop();
 
     const auto path = std::make_shared<std::optional<QString>>();
-    m_recorder->Finish([path](const QString& finished) { *path = finished; });
+    recorder->Finish([path](const QString& finished) { *path = finished; });
     co_await Until([&] { return path->has_value(); });
     returnAction(**path, still);
-    m_recorder.reset();
+    recorder.reset();
     Log::Info("录像文件路径:" + **path);
 }
 

@@ -57,7 +57,7 @@ private:
     void Abandon();
     void LoseCamera();
 
-    std::unique_ptr<Mp4Writer> m_recorder;
+    std::unique_ptr<Mp4Writer> recorder;
     std::shared_ptr<Microphone> audioDevice;
     std::shared_ptr<Camera> CameraDevice;
     std::shared_ptr<Texture> m_cameraTexture;

@@ -39,7 +39,7 @@ void AudioTipPanel::Open(AudioTipItem::KeyHandler chooseAudioEvent, const QStrin
 
     for (const QString& key : RobotSounds::NormalAudios()) {
         if (choose || key != RobotSounds::NoVoiceLine)
-            m_normalSounds->Append(makeRow(key));
+            _normalAudioTipItems->Append(makeRow(key));
     }
     const std::set<QString> unlocked = UnlockedKeys();
     for (const QString& key : RobotSounds::NeedUnLockAudios()) {
@@ -48,7 +48,7 @@ void AudioTipPanel::Open(AudioTipItem::KeyHandler chooseAudioEvent, const QStrin
             SetUnlockedCount(UnlockedCount() + 1);
         else
             row->SetLock();
-        m_missionSounds->Append(row);
+        _needUnlockAudioTipItems->Append(row);
     }
     if (choose)
         ChooseAudio(currentKey.isEmpty() ? RobotSounds::NoVoiceLine : currentKey);
@@ -69,7 +69,8 @@ void AudioTipPanel::Close()
 
 void AudioTipPanel::ChooseAudio(const QString& key)
 {
-    for (AudioTipItem* row : m_normalSounds->Rows<AudioTipItem>() + m_missionSounds->Rows<AudioTipItem>())
+    for (AudioTipItem* row :
+         _normalAudioTipItems->Rows<AudioTipItem>() + _needUnlockAudioTipItems->Rows<AudioTipItem>())
         row->MarkIf(key);
     ChooseAudioEvent(key);
 }

@@ -11,8 +11,8 @@ class AudioTipPanel : public vorn::Overlay {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the overlay manager")
-    Q_PROPERTY(vorn::ObjectList* normalSounds MEMBER m_normalSounds CONSTANT)
-    Q_PROPERTY(vorn::ObjectList* missionSounds MEMBER m_missionSounds CONSTANT)
+    Q_PROPERTY(vorn::ObjectList* normalSounds MEMBER _normalAudioTipItems CONSTANT)
+    Q_PROPERTY(vorn::ObjectList* missionSounds MEMBER _needUnlockAudioTipItems CONSTANT)
     VORN_PROPERTY(int, unlockedCount, UnlockedCount, 0)
 
 public:
@@ -26,8 +26,8 @@ public:
 private:
     void ChooseAudio(const QString& key);
 
-    ObjectList* m_normalSounds = new ObjectList(this);
-    ObjectList* m_missionSounds = new ObjectList(this);
+    ObjectList* _normalAudioTipItems = new ObjectList(this);
+    ObjectList* _needUnlockAudioTipItems = new ObjectList(this);
     AudioTipItem::KeyHandler ChooseAudioEvent;
 };
 

@@ -8,12 +8,12 @@
 
 namespace vorn {
 
-void PlayAudioPanel::Init(AudioTipItem::KeyHandler callBack, const QString& currentKey)
+void PlayAudioPanel::Init(AudioTipItem::KeyHandler onChoose, const QString& currentKey)
 {
     Log::Error("currentAudio : " + currentKey);
-    m_callBack = std::move(callBack);
+    callBack = std::move(onChoose);
     const QString name = currentKey.contains('/') ? currentKey.mid(3) : "000";
-    m_currentAudio = name == "000" ? QString() : "11/" + name;
+    currentAudio = name == "000" ? QString() : "11/" + name;
 }
 
 void PlayAudioPanel::OnEnter()
@@ -23,7 +23,7 @@ void PlayAudioPanel::OnEnter()
         {.title = "TEXT_PA_TITLE", .back = [] { UIManager::Instance().CloseAndResumePanel(); }});
     for (const QString& key : RobotSounds::BackgroundAudios()) {
         const QString name = key.isEmpty() ? LanguageDataManager::GetUIValue("TEXT_PA_Unuse") : key.section('/', 1);
-        m_sounds->Append(new AudioTipItem(key, name, std::bind_front(&PlayAudioPanel::Choose, this)));
+        _toggles->Append(new AudioTipItem(key, name, std::bind_front(&PlayAudioPanel::Choose, this)));
     }
     MarkCurrent();
 }
@@ -31,21 +31,21 @@ void PlayAudioPanel::OnEnter()
 void PlayAudioPanel::OnExit()
 {
     BasePanel::OnExit();
-    m_sounds->Clear();
+    _toggles->Clear();
 }
 
 void PlayAudioPanel::Choose(const QString& key)
 {
-    m_currentAudio = key;
+    currentAudio = key;
     MarkCurrent();
-    if (m_callBack)
-        m_callBack(key);
+    if (callBack)
+        callBack(key);
 }
 
 void PlayAudioPanel::MarkCurrent()
 {
-    for (AudioTipItem* row : m_sounds->Rows<AudioTipItem>())
-        row->MarkIf(m_currentAudio);
+    for (AudioTipItem* row : _toggles->Rows<AudioTipItem>())
+        row->MarkIf(currentAudio);
 }
 
 } // namespace vorn

@@ -11,13 +11,13 @@ class PlayAudioPanel : public vorn::BasePanel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the panel manager")
-    Q_PROPERTY(vorn::ObjectList* sounds MEMBER m_sounds CONSTANT)
+    Q_PROPERTY(vorn::ObjectList* sounds MEMBER _toggles CONSTANT)
 
 public:
     using BasePanel::BasePanel;
 
     /// Before each showing. The empty key stands for no sound.
-    void Init(AudioTipItem::KeyHandler callBack, const QString& currentKey);
+    void Init(AudioTipItem::KeyHandler onChoose, const QString& currentKey);
     void OnEnter() override;
     void OnExit() override;
 
@@ -25,9 +25,9 @@ private:
     void Choose(const QString& key);
     void MarkCurrent();
 
-    ObjectList* m_sounds = new ObjectList(this);
-    AudioTipItem::KeyHandler m_callBack;
-    QString m_currentAudio;
+    ObjectList* _toggles = new ObjectList(this);
+    AudioTipItem::KeyHandler callBack;
+    QString currentAudio;
 };
 
 } // namespace vorn

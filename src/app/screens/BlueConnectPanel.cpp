@@ -92,7 +92,7 @@ void BlueConnectPanel::ScanDeviceInfo(const QString& address, const QString& nam
     if (!row) {
         row = new BluetoothItem;
         row->SetCanClick(!IsConnecting());
-        m_robots->Append(row);
+        _scanDeviceDic->Append(row);
     }
     row->SetVal(address, name, [this] { SetLocked(true); });
     checkBle.Stop();
@@ -137,20 +137,20 @@ void BlueConnectPanel::DisConnectCallBack()
 
 void BlueConnectPanel::SetRowsIdle()
 {
-    for (BluetoothItem* row : m_robots->Rows<BluetoothItem>())
+    for (BluetoothItem* row : _scanDeviceDic->Rows<BluetoothItem>())
         row->SetIsConnected(BluetoothItem::Idle);
 }
 
 void BlueConnectPanel::SetLocked(bool locked)
 {
     SetIsConnecting(locked);
-    for (BluetoothItem* row : m_robots->Rows<BluetoothItem>())
+    for (BluetoothItem* row : _scanDeviceDic->Rows<BluetoothItem>())
         row->SetCanClick(!locked);
 }
 
 BluetoothItem* BlueConnectPanel::FindRow(const QString& address) const
 {
-    const QList<BluetoothItem*> rows = m_robots->Rows<BluetoothItem>();
+    const QList<BluetoothItem*> rows = _scanDeviceDic->Rows<BluetoothItem>();
     const auto row = std::ranges::find(rows, address, &BluetoothItem::Address);
     return row != rows.end() ? *row : nullptr;
 }
@@ -161,7 +161,7 @@ void BlueConnectPanel::Flush()
         return;
     SetCanFlush(false);
     After(FlushPause, [this] { SetCanFlush(true); });
-    m_robots->Clear();
+    _scanDeviceDic->Clear();
     BLEController::Instance().Rescan();
 }
 
@@ -187,7 +187,7 @@ void BlueConnectPanel::BeginSearch()
 {
     checkBle.Stop();
     checkBle = StartRoutine(CheckScanBT());
-    m_robots->Clear();
+    _scanDeviceDic->Clear();
     SetPanelState(Searching);
 }
 
@@ -207,7 +207,7 @@ Routine BlueConnectPanel::CheckScanBT()
 {
     co_await Seconds(ScanPatience);
     BLEController& link = BLEController::Instance();
-    if (link.GetInScan() && !link.IsConnected() && m_robots->Count() == 0) {
+    if (link.GetInScan() && !link.IsConnected() && _scanDeviceDic->Count() == 0) {
         link.StopScan();
         SetPanelState(NotFound);
     }

@@ -17,10 +17,10 @@ public:
     Q_ENUM(Page)
 
 private:
-    Q_PROPERTY(vorn::ObjectList* robots MEMBER m_robots CONSTANT)
+    Q_PROPERTY(vorn::ObjectList* robots MEMBER _scanDeviceDic CONSTANT)
     VORN_PROPERTY(Page, page, ShownPage, Searching)
     /// An attempt is under way, and the screen is locked.
-    VORN_PROPERTY(bool, isConnecting, IsConnecting, false)
+    VORN_PROPERTY_IN(bool, isConnecting, IsConnecting, isConnecting, false)
     VORN_PROPERTY(bool, connected, Connected, false)
     VORN_PROPERTY(bool, canFlush, CanFlush, true)
 
@@ -51,7 +51,7 @@ private:
     Routine AwaitBlueInit();
     Routine CheckScanBT();
 
-    ObjectList* m_robots = new ObjectList(this);
+    ObjectList* _scanDeviceDic = new ObjectList(this);
     /// What the skip tip returns to.
     Page curPageType = Searching;
     std::optional<double> refreshOldTime;

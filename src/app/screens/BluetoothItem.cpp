@@ -6,10 +6,10 @@
 
 namespace vorn {
 
-void BluetoothItem::SetVal(const QString& address, const QString& name, std::function<void()> connectCall)
+void BluetoothItem::SetVal(const QString& address, const QString& name, std::function<void()> onConnect)
 {
     _address = address;
-    m_connectCall = std::move(connectCall);
+    connectCall = std::move(onConnect);
     SetName(name);
     // The scan goes on reporting a robot while it is being connected, which must not tick it off early.
     if (ConnectType() != Connecting)
@@ -25,7 +25,7 @@ void BluetoothItem::ConnectBtnEvent()
         Log::Info("开始连接蓝牙设备");
         GameManager::PlayClickAudio();
         SetIsConnected(Connecting);
-        m_connectCall();
+        connectCall();
         link.ConnectDevice(_address, Name());
     } else if (link.DevName() == Name()) {
         DisConnectBtnEvent();

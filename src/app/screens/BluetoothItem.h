@@ -19,11 +19,11 @@ public:
     Q_ENUM(ConnectState)
 
 private:
-    VORN_PROPERTY(QString, name, Name, {})
-    VORN_PROPERTY(ConnectState, connectType, ConnectType, Idle)
+    VORN_PROPERTY_IN(QString, name, Name, _name, {})
+    VORN_PROPERTY_IN(ConnectState, connectType, ConnectType, connectType, Idle)
 
 public:
-    void SetVal(const QString& address, const QString& name, std::function<void()> connectCall);
+    void SetVal(const QString& address, const QString& name, std::function<void()> onConnect);
     QString Address() const { return _address; }
     void SetIsConnected(ConnectState state) { SetConnectType(state); }
     void SetCanClick(bool canClick) { CanClick = canClick; }
@@ -34,7 +34,7 @@ private:
     void DisConnectBtnEvent();
 
     QString _address;
-    std::function<void()> m_connectCall;
+    std::function<void()> connectCall;
     bool CanClick = true;
 };
 

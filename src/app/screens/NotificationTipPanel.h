@@ -13,7 +13,7 @@ class NotificationTipPanel : public vorn::Overlay {
     QML_ELEMENT
     QML_UNCREATABLE("Made by the overlay manager")
     Q_PROPERTY(int count READ Count CONSTANT)
-    VORN_PROPERTY(int, currentIndex, CurrentIndex, 0)
+    VORN_PROPERTY_IN(int, currentIndex, CurrentIndex, _currentIndex, 0)
     VORN_PROPERTY(QString, title, Title, {})
     /// Null until the banner's own picture has arrived.
     VORN_PROPERTY(QImage, picture, Picture, {})

@@ -10,17 +10,17 @@ class PlayVideoPanel : public vorn::BasePanel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the panel manager")
-    Q_PROPERTY(vorn::VideoPlayController* videoPlayController MEMBER m_videoPlayController CONSTANT)
+    Q_PROPERTY(vorn::VideoPlayController* videoPlayController MEMBER videoPlayController CONSTANT)
 
 public:
     using BasePanel::BasePanel;
 
     void OnEnter() override;
-    void PlayVideoUrl(const QString& url) { m_videoPlayController->InitVideo(url); }
+    void PlayVideoUrl(const QString& url) { videoPlayController->InitVideo(url); }
 
 private:
     /// Pauses by itself when the panel is left.
-    VideoPlayController* m_videoPlayController = new VideoPlayController(this);
+    VideoPlayController* videoPlayController = new VideoPlayController(this);
 };
 
 } // namespace vorn

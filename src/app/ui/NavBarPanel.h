@@ -38,7 +38,7 @@ class NavBarPanel : public vorn::View {
     VORN_PROPERTY(int, batteryBars, BatteryBars, 3)
     VORN_PROPERTY(QString, stateText, StateText, {})
     /// As last reported: 0 on the flight stand, 1 on the ground.
-    VORN_PROPERTY(int, robotGroundState, RobotGroundState, 1)
+    VORN_PROPERTY_IN(int, robotGroundState, RobotGroundState, robotGroundState, 1)
 
 public:
     enum class Look { Hidden, Shown, Masked };

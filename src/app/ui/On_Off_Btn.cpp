@@ -6,7 +6,7 @@ namespace vorn {
 
 void On_Off_Btn::Init(bool isOn, std::function<void(bool)> onToggled)
 {
-    m_onToggled = std::move(onToggled);
+    On_Off_Btn_Event = std::move(onToggled);
     SetState(isOn);
 }
 
@@ -20,8 +20,8 @@ void On_Off_Btn::Press()
 {
     const bool isOn = !IsOn();
     SetState(isOn);
-    if (m_onToggled)
-        m_onToggled(isOn);
+    if (On_Off_Btn_Event)
+        On_Off_Btn_Event(isOn);
     Log::Info(isOn ? "开按钮按下" : "关按钮按下");
 }
 

@@ -28,14 +28,14 @@ public:
     Q_INVOKABLE void Press();
     /// Toggles, exactly as a press does.
     void SetOff() { Press(); }
-    void Dispose() { m_onToggled = {}; }
+    void Dispose() { On_Off_Btn_Event = {}; }
 
     // These two change the look alone: the first shows the look of on, the second that of off.
     void OffStyle() { SetLooksOn(true); }
     void OnSytle() { SetLooksOn(false); }
 
 private:
-    std::function<void(bool)> m_onToggled;
+    std::function<void(bool)> On_Off_Btn_Event;
 };
 
 } // namespace vorn

@@ -50,7 +50,7 @@ void Side_Popup_Panel::MovePanel()
     const bool isOpening = m_panelState == PanelState::Open;
     const QLineF way(Offset(), isOpening ? QPointF() : GetTargetPos());
     if (way.length() > 0.01)
-        return SetOffset(way.pointAt(std::clamp(m_speed, 0.0, 1.0)));
+        return SetOffset(way.pointAt(std::clamp(Speed, 0.0, 1.0)));
     m_panelState = PanelState::Idle;
     SetContentShown(isOpening);
 }

@@ -16,7 +16,7 @@ class Side_Popup_Panel : public vorn::Behaviour {
     Q_PROPERTY(QSizeF size MEMBER m_size NOTIFY setUpChanged)
     Q_PROPERTY(Direction direction MEMBER m_Direction NOTIFY setUpChanged)
     /// The share of the remaining way that one tick covers.
-    Q_PROPERTY(qreal speed MEMBER m_speed NOTIFY setUpChanged)
+    Q_PROPERTY(qreal speed MEMBER Speed NOTIFY setUpChanged)
     /// Whether it is open when it starts.
     Q_PROPERTY(bool isOpened MEMBER m_isOpened NOTIFY setUpChanged)
     /// From the open position, with y downward.
@@ -53,7 +53,7 @@ private:
 
     QSizeF m_size{0, 0};
     Direction m_Direction = Left;
-    qreal m_speed = 0.4;
+    qreal Speed = 0.4;
     bool m_isOpened = true;
     PanelState m_panelState = PanelState::Idle;
 };

@@ -9,13 +9,13 @@ void TipPanel::Init(const QString& title, const QString& content, std::function<
 {
     SetTitle(title);
     SetContent(content);
-    m_action = std::move(action);
+    _action = std::move(action);
 }
 
 void TipPanel::BtnClick(const QString& name)
 {
     if (name == "OkBtn" || name == "QuitBtn" || name == "BackBtn") {
-        if (const auto action = std::exchange(m_action, {}); action && name == "OkBtn")
+        if (const auto action = std::exchange(_action, {}); action && name == "OkBtn")
             action();
         UIManager::Instance().CloseAndResumePanel();
     }

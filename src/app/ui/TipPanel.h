@@ -20,7 +20,7 @@ public:
     Q_INVOKABLE void BtnClick(const QString& name);
 
 private:
-    std::function<void()> m_action;
+    std::function<void()> _action;
 };
 
 } // namespace vorn

@@ -22,13 +22,11 @@ void TutorialTipPanel::Advance()
 {
     if (IsDestroyed())
         return;
-    const int step = m_shownStep + 1;
     if (m_request.onStep)
         m_request.onStep(step);
     if (step >= StepCount())
         return Close();
-    m_shownStep = step;
-    m_shown = m_request.steps[step];
+    m_shown = m_request.steps[step++];
     emit stepShown();
 }
 

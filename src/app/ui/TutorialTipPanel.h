@@ -12,7 +12,7 @@ class TutorialTipPanel : public vorn::Overlay {
     QML_UNCREATABLE("Made by the overlay manager")
     Q_PROPERTY(bool isUseSpan READ IsUseSpan CONSTANT)
     Q_PROPERTY(int stepCount READ StepCount CONSTANT)
-    Q_PROPERTY(int shownStep MEMBER m_shownStep NOTIFY stepShown)
+    Q_PROPERTY(int shownStep READ ShownStep NOTIFY stepShown)
     Q_PROPERTY(QString highlightArea READ HighlightArea NOTIFY stepShown)
     Q_PROPERTY(QString bubbleAnchor READ BubbleAnchor NOTIFY stepShown)
     Q_PROPERTY(QString textKey READ TextKey NOTIFY stepShown)
@@ -27,6 +27,7 @@ public:
     /// Whether a tap anywhere advances, and not only one on the lit item.
     bool IsUseSpan() const { return m_request.advance == TutorialRequest::Advance::TapAnywhere; }
     int StepCount() const { return static_cast<int>(m_request.steps.size()); }
+    int ShownStep() const { return step - 1; }
     QString HighlightArea() const { return m_shown.highlightArea; }
     QString BubbleAnchor() const { return m_shown.bubbleAnchor; }
     QString TextKey() const { return m_shown.textKey; }
@@ -42,7 +43,8 @@ signals:
 private:
     TutorialRequest m_request;
     TutorialStep m_shown;
-    int m_shownStep = -1;
+    /// The next step to show.
+    int step = 0;
 };
 
 } // namespace vorn

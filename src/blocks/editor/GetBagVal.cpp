@@ -5,7 +5,7 @@
 namespace vorn {
 namespace {
 
-enum Slot { Wings, Jet, Red, Green, Blue, WingsLight };
+enum Slot { Wings = 0, Jet = 1, Red = 2, Green = 3, Blue = 4, WingsLight = 5 };
 constexpr std::uint8_t On = 250;
 
 struct LightColor {
@@ -35,8 +35,8 @@ void GetBagVal::Open(BagValueRequest request)
     _bagData = std::move(request.current);
     _bagData.resize(AccessoryByteCount);
 
-    m_wingsToggle->Init(_bagData[Wings] != 0, [this](bool isOn) { _bagData[Wings] = isOn ? On : 0; });
-    m_wingsLightToggle->Init(_bagData[WingsLight] != 0, [this](bool isOn) { _bagData[WingsLight] = isOn ? On : 0; });
+    WingsToggle->Init(_bagData[Wings] != 0, [this](bool isOn) { _bagData[Wings] = isOn ? On : 0; });
+    WingsLightToggle->Init(_bagData[WingsLight] != 0, [this](bool isOn) { _bagData[WingsLight] = isOn ? On : 0; });
     m_lightColors_radio_btns->Init([this](const QString& name) { ChooseColor(name); });
     m_lightColors_radio_btns->ChooseBtnNoEvent(ButtonOf(_bagData));
     SetGas(_bagData[Jet]);

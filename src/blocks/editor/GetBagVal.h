@@ -12,8 +12,8 @@ class GetBagVal : public vorn::Overlay {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the overlay manager")
-    Q_PROPERTY(vorn::On_Off_Btn* wingsToggle MEMBER m_wingsToggle CONSTANT)
-    Q_PROPERTY(vorn::On_Off_Btn* wingsLightToggle MEMBER m_wingsLightToggle CONSTANT)
+    Q_PROPERTY(vorn::On_Off_Btn* wingsToggle MEMBER WingsToggle CONSTANT)
+    Q_PROPERTY(vorn::On_Off_Btn* wingsLightToggle MEMBER WingsLightToggle CONSTANT)
     Q_PROPERTY(vorn::Radio_Btns* lightColors MEMBER m_lightColors_radio_btns CONSTANT)
     VORN_PROPERTY(int, gas, Gas, 0)
     VORN_PROPERTY(bool, hasTargets, HasTargets, false)
@@ -33,8 +33,8 @@ public:
 private:
     void ChooseColor(const QString& name);
 
-    On_Off_Btn* m_wingsToggle = new On_Off_Btn(this);
-    On_Off_Btn* m_wingsLightToggle = new On_Off_Btn(this);
+    On_Off_Btn* WingsToggle = new On_Off_Btn(this);
+    On_Off_Btn* WingsLightToggle = new On_Off_Btn(this);
     Radio_Btns* m_lightColors_radio_btns = new Radio_Btns(this);
     std::function<void(const Bytes&)> BagDataEvent;
     Bytes _bagData;

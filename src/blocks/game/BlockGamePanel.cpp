@@ -23,7 +23,7 @@ BlockGamePanel::BlockGamePanel(QObject* parent) : BlockScreen(parent, CommandTyp
 void BlockGamePanel::Open(const MissionModel& mission)
 {
     _missionModel = mission;
-    m_startTime = endTime = Clock::Now();
+    startTime = endTime = Clock::Now();
     RunningIsDone = false;
     const auto answer = JsonHelper::FormJosn<SaveVisualEditorDatas>(mission.MissionData.toUtf8());
     CurrentGameCreatList = answer ? InitCreatList(*answer) : BuildOrder();
@@ -83,7 +83,7 @@ void BlockGamePanel::AudioBtnEvent()
     if (IsInEditorBegin() || IsRunning())
         return;
     if (auto* sounds = UIManager::Instance().GetPanel<PlayAudioPanel>()) {
-        sounds->Init([this](const QString& key) { m_currentAudioFileKey = key; }, m_currentAudioFileKey);
+        sounds->Init([this](const QString& key) { CurrentAudioFileKey = key; }, CurrentAudioFileKey);
         UIManager::Instance().ShowOverPanel(UIPanel::PlayAudioPanel);
     }
 }
@@ -92,7 +92,7 @@ void BlockGamePanel::OpenGameDonePlane()
 {
     if (!std::exchange(RunningIsDone, false))
         return;
-    MissionProgress::Pass(_missionModel, static_cast<qint64>((endTime - m_startTime) * 1000), ProgramKind::Block);
+    MissionProgress::Pass(_missionModel, static_cast<qint64>((endTime - startTime) * 1000), ProgramKind::Block);
     UIManager::Instance().ClosePanel();
 }
 

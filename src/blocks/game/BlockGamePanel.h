@@ -75,11 +75,11 @@ private:
     std::vector<VisualActionData> GameNormalData;
     CreatBlockCount m_quotas;
     /// By the app's clock, which a change of the device's time doesn't move.
-    double m_startTime = 0;
+    double startTime = 0;
     double endTime = 0;
     /// The last settlement found the whole answer matched.
     bool RunningIsDone = false;
-    QString m_currentAudioFileKey;
+    QString CurrentAudioFileKey;
 
     TipFingers* m_fingers = new TipFingers(GetWorkspace(), this);
     RoutineHandle m_removal;

@@ -19,12 +19,12 @@ TestPanel1::TestPanel1(TestSettings settings, QObject* parent) : TestScene(std::
 void TestPanel1::Scrolled(qreal offset)
 {
     const qreal x = std::abs(offset);
-    if (x >= ItemWidth * (m_headIndex + 0.3) && m_tailIndex < MaxItemCount) {
+    if (x >= m_itemWidth * (m_headIndex + 0.3) && m_tailIndex < m_maxItemCount) {
         std::ranges::rotate(m_items, m_items.begin() + 1);
-        m_widthPading = ItemWidth * ++m_headIndex;
+        m_widthPading = m_itemWidth * ++m_headIndex;
         Fill(*m_items.back(), ++m_tailIndex);
     }
-    if (m_headIndex > 0 && x <= ItemWidth * (m_headIndex - 0.3)) {
+    if (m_headIndex > 0 && x <= m_itemWidth * (m_headIndex - 0.3)) {
         std::ranges::rotate(m_items, m_items.end() - 1);
         --m_tailIndex;
         Fill(*m_items.front(), --m_headIndex);
@@ -52,7 +52,7 @@ void TestPanel1::Fill(TestRow& item, int index)
 {
     item.setObjectName(QString::number(index));
     item.Label(item.objectName());
-    item.PlaceAt(ViewWidth() / 2 + ItemWidth * index);
+    item.PlaceAt(ViewWidth() / 2 + m_itemWidth * index);
 }
 
 } // namespace vorn

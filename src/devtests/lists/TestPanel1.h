@@ -16,7 +16,7 @@ class TestPanel1 : public vorn::TestScene {
     Q_PROPERTY(qreal contentWidth READ ContentWidth CONSTANT)
 
 public:
-    static constexpr qreal ItemWidth = 240;
+    static constexpr qreal m_itemWidth = 240;
 
     TestPanel1(TestSettings settings, QObject* parent);
 
@@ -30,10 +30,10 @@ public:
     void SetImageSize(qreal x);
 
 private:
-    static constexpr int MaxItemCount = 16;
+    static constexpr int m_maxItemCount = 16;
 
     static qreal ViewWidth() { return 1200; }
-    static qreal ContentWidth() { return ItemWidth * MaxItemCount; }
+    static qreal ContentWidth() { return m_itemWidth * m_maxItemCount; }
     static void Fill(TestRow& item, int index);
 
     ObjectList* m_model = new ObjectList(this);

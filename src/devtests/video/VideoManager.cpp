@@ -19,27 +19,27 @@ VideosPlayController::VideosPlayController(const QString& name, QObject* parent)
 VideoManager::VideoManager(TestSettings settings, QObject* parent) : TestScene(std::move(settings), parent)
 {
     for (int index = 0; index < 3; ++index)
-        m_pages << new VideosPlayController(QString("Page%1").arg(index), this);
+        videosPlayControllers << new VideosPlayController(QString("Page%1").arg(index), this);
     CentreOn(1);
 }
 
 void VideoManager::MovePos(qreal dy)
 {
-    for (VideosPlayController* page : std::as_const(m_pages))
+    for (VideosPlayController* page : std::as_const(videosPlayControllers))
         page->PlaceAt(page->Position() + dy);
 }
 
 void VideoManager::TidyUI(int index)
 {
-    const qreal position = m_pages.at(index)->Position();
+    const qreal position = videosPlayControllers.at(index)->Position();
     if (position > TurnThreshold * TopPos()) {
-        m_height = TopPos() - position;
+        _height = TopPos() - position;
         m_slidingTo = NextIndex(index);
     } else if (position > -TurnThreshold * TopPos()) {
-        m_height = -position;
+        _height = -position;
         m_slidingTo = index;
     } else {
-        m_height = -TopPos() - position;
+        _height = -TopPos() - position;
         m_slidingTo = BeforIndex(index);
     }
 }
@@ -47,9 +47,9 @@ void VideoManager::TidyUI(int index)
 void VideoManager::Start()
 {
     After(2, [this] {
-        for (int index = 0; index < m_pages.size(); ++index) {
+        for (int index = 0; index < videosPlayControllers.size(); ++index) {
             if (index < m_settings.videoUrls.size())
-                m_pages[index]->LoadVideo(m_settings.videoUrls[index]);
+                videosPlayControllers[index]->LoadVideo(m_settings.videoUrls[index]);
             else
                 Log::Warning(QString("The list has no video %1").arg(index));
         }
@@ -60,18 +60,18 @@ void VideoManager::FixedUpdate()
 {
     if (!m_slidingTo)
         return;
-    const qreal step = std::clamp(m_height, -SlidePerTick, SlidePerTick);
+    const qreal step = std::clamp(_height, -SlidePerTick, SlidePerTick);
     MovePos(step);
-    m_height -= step;
-    if (m_height == 0)
+    _height -= step;
+    if (_height == 0)
         CentreOn(*std::exchange(m_slidingTo, std::nullopt));
 }
 
 void VideoManager::CentreOn(int index)
 {
-    m_pages[BeforIndex(index)]->PlaceAt(TopPos());
-    m_pages[index]->PlaceAt(0);
-    m_pages[NextIndex(index)]->PlaceAt(-TopPos());
+    videosPlayControllers[BeforIndex(index)]->PlaceAt(TopPos());
+    videosPlayControllers[index]->PlaceAt(0);
+    videosPlayControllers[NextIndex(index)]->PlaceAt(-TopPos());
 }
 
 } // namespace vorn

@@ -33,12 +33,12 @@ class VideoManager : public vorn::TestScene {
 public:
     VideoManager(TestSettings settings, QObject* parent);
 
-    const QList<VideosPlayController*>& Pages() const { return m_pages; }
+    const QList<VideosPlayController*>& Pages() const { return videosPlayControllers; }
     static qreal TopPos() { return 480; }
     static int NextIndex(int index) { return (index + 1) % 3; }
     static int BeforIndex(int index) { return (index + 2) % 3; }
 
-    Q_INVOKABLE vorn::VideosPlayController* Page(int index) const { return m_pages.at(index); }
+    Q_INVOKABLE vorn::VideosPlayController* Page(int index) const { return videosPlayControllers.at(index); }
     Q_INVOKABLE void MovePos(qreal dy);
     /// The page of that index was let go.
     Q_INVOKABLE void TidyUI(int index);
@@ -50,9 +50,9 @@ protected:
 private:
     void CentreOn(int index);
 
-    QList<VideosPlayController*> m_pages;
+    QList<VideosPlayController*> videosPlayControllers;
     /// How far the pages still have to slide, and the one that is then in the middle.
-    qreal m_height = 0;
+    qreal _height = 0;
     std::optional<int> m_slidingTo;
 };
 

@@ -53,8 +53,8 @@ void OneManualActionRectScript::MClick()
     if (IsLock())
         return;
     const bool wasSelected = CanDelete();
-    if (s_lastCanClearManual)
-        s_lastCanClearManual->SetNormal();
+    if (lastCanClearManual)
+        lastCanClearManual->SetNormal();
 
     if (!IsHaveData()) {
         MainClick(*this);
@@ -62,7 +62,7 @@ void OneManualActionRectScript::MClick()
         ClearData();
         ClearClick(*this);
     } else {
-        s_lastCanClearManual = this;
+        lastCanClearManual = this;
         SetCanDelete(true);
         CanClearClick(*this);
     }

@@ -56,7 +56,7 @@ signals:
     void dataChanged();
 
 private:
-    static inline QPointer<OneManualActionRectScript> s_lastCanClearManual;
+    static inline QPointer<OneManualActionRectScript> lastCanClearManual;
 
     int m_index;
     std::optional<Pose> m_data;

@@ -53,11 +53,11 @@ Routine PoseScreen::EnterMode(ModeRequest request)
 
 PoseScreen::Slot& PoseScreen::AppendSlot()
 {
-    auto* slot = new Slot(m_slots->Count());
+    auto* slot = new Slot(ManualActionRectList->Count());
     slot->AddClickListener(std::bind_front(&PoseScreen::ActionRectClick, this),
                            std::bind_front(&PoseScreen::ActionRectCanClear, this),
                            std::bind_front(&PoseScreen::ActionRectCleared, this));
-    m_slots->Append(slot);
+    ManualActionRectList->Append(slot);
     return *slot;
 }
 

@@ -17,7 +17,7 @@ class PoseScreen : public vorn::BasePanel {
     QML_ELEMENT
     QML_UNCREATABLE("Made by the panel manager")
     Q_PROPERTY(vorn::Vorn_MoveModel_Script* model READ Model CONSTANT)
-    Q_PROPERTY(vorn::ObjectList* poseSlots MEMBER m_slots CONSTANT)
+    Q_PROPERTY(vorn::ObjectList* poseSlots MEMBER ManualActionRectList CONSTANT)
     VORN_PROPERTY(bool, isRunning, IsRunning, false)
     VORN_PROPERTY(bool, showsStart, ShowsStart, true)
 
@@ -28,7 +28,7 @@ public:
 
     void OnEnter() override;
     void OnExit() override;
-    QList<Slot*> Slots() const { return m_slots->Rows<Slot>(); }
+    QList<Slot*> Slots() const { return ManualActionRectList->Rows<Slot>(); }
 
     /// The answer to `snapshotWanted`.
     Q_INVOKABLE void SnapshotTaken(int slotIndex, const QImage& picture);
@@ -52,7 +52,7 @@ protected:
     Routine EnterMode(ModeRequest request);
 
     Slot& AppendSlot();
-    void ClearShowRect() { m_slots->Clear(); }
+    void ClearShowRect() { ManualActionRectList->Clear(); }
     /// Fills the slot with the current pose and a picture of the model.
     void Record(Slot& slot);
     void ShowPose(const Pose& pose);
@@ -67,7 +67,7 @@ private:
     void RobotUpJointData(const BLECommand& reply);
     void OnLinkLost();
 
-    ObjectList* m_slots = new ObjectList(this);
+    ObjectList* ManualActionRectList = new ObjectList(this);
     bool m_isInEditorBegin = false;
 };
 

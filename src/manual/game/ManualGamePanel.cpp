@@ -18,7 +18,7 @@ constexpr int SlotsPerPage = 16;
 constexpr int MoveSpeed = 40;
 constexpr int HoldDelay = 10;
 
-enum TipSound : std::uint8_t { Audio102, Audio101, Audio103, Audio104 };
+enum TipSound : std::uint8_t { Audio102 = 0, Audio101 = 1, Audio103 = 2, Audio104 = 3 };
 
 void Send(CommandType type, Bytes data = {})
 {
@@ -39,7 +39,7 @@ void ManualGamePanel::Open(const MissionModel& mission)
 {
     _missionModel = mission;
     GameNormalData = MissionPoses::OfManualMission(mission);
-    m_startTime = Clock::Now();
+    startTime = Clock::Now();
     CurrentData = {};
     SetMissionKey(mission.GameKeyName);
     SetCover(mission.Cover);
@@ -269,7 +269,7 @@ void ManualGamePanel::MoveRobotTo(const Pose& pose) const
 
 void ManualGamePanel::OpenGameDonePlane()
 {
-    const auto milliseconds = static_cast<qint64>((endTime - m_startTime) * 1000);
+    const auto milliseconds = static_cast<qint64>((endTime - startTime) * 1000);
     Log::Info("执行玩闯关，耗时" + QString::number(milliseconds));
     MissionProgress::Pass(_missionModel, milliseconds, ProgramKind::Manual);
     UIManager::Instance().ClosePanel();

@@ -64,7 +64,7 @@ private:
 
     MissionModel _missionModel;
     MissionPoses::Poses GameNormalData;
-    double m_startTime = 0;
+    double startTime = 0;
     double endTime = 0;
 };
 

@@ -30,7 +30,7 @@ void SnapScroll::SetCardCount(int count)
 
 void SnapScroll::Scrolled(qreal position, bool isHeld)
 {
-    m_position = position;
+    scroll_pos = position;
     m_isHeld = isHeld;
     if (isHeld && position >= 0 && Scales().size() > 1) {
         // Ties go to the even card.
@@ -43,9 +43,9 @@ void SnapScroll::Update()
 {
     if (Scales().size() < 2)
         return;
-    if (const qreal target = CurrentIndex() / (Scales().size() - 1.0); !m_isHeld && m_position != target) {
-        m_position = Approach(m_position, target);
-        emit scrollRequested(m_position);
+    if (const qreal target = CurrentIndex() / (Scales().size() - 1.0); !m_isHeld && scroll_pos != target) {
+        scroll_pos = Approach(scroll_pos, target);
+        emit scrollRequested(scroll_pos);
     }
     EaseScales();
 }

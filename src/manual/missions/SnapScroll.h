@@ -38,7 +38,7 @@ private:
     void EaseScales();
 
     int m_reach;
-    qreal m_position = 0;
+    qreal scroll_pos = 0;
     bool m_isHeld = false;
 };
 

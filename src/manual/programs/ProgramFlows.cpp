@@ -21,7 +21,7 @@ bool Store(ProgramKind kind, const QByteArray& content, const QString& name, Act
     return isStored;
 }
 
-void AskForType(ProgramKind kind, SelectActionStatePanel::OkCall onType)
+void AskForType(ProgramKind kind, SelectActionStatePanel::TypeHandler onType)
 {
     const QString label =
         LanguageDataManager::GetUIValue(kind == ProgramKind::Block ? "TEXT_CUSTOM_SAVE" : "TEXT_RP_Next");

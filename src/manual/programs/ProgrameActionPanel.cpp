@@ -27,10 +27,10 @@ bool WasAccepted(const HttpResponse& response)
 
 } // namespace
 
-void ProgrameActionPanel::Init(EditCallBack editCallBack, const FileDicConfig::Names& names, PageConnectType pageType)
+void ProgrameActionPanel::Init(EditCallBack onEdit, const FileDicConfig::Names& names, PageConnectType pageType)
 {
     Clear();
-    m_editCallBack = std::move(editCallBack);
+    editCallBack = std::move(onEdit);
     SetListsBlocks(pageType == ProgramKind::Block);
     for (const auto& [key, name] : names)
         m_rows->Append(new ProgramRow(key, name));
@@ -112,7 +112,7 @@ void ProgrameActionPanel::Play()
 
 void ProgrameActionPanel::Edit()
 {
-    m_editCallBack(CurrentAction()->Key());
+    editCallBack(CurrentAction()->Key());
     UIManager::Instance().CloseAndResumePanel();
 }
 

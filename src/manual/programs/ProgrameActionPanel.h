@@ -14,7 +14,7 @@ class ProgrameActionPanel : public vorn::BasePanel {
     QML_UNCREATABLE("Made by the panel manager")
     Q_PROPERTY(vorn::ObjectList* rows MEMBER m_rows CONSTANT)
     /// Null only while the list is empty.
-    VORN_PROPERTY(vorn::ProgramRow*, currentAction, CurrentAction, nullptr)
+    VORN_PROPERTY_IN(vorn::ProgramRow*, currentAction, CurrentAction, currentAction, nullptr)
     VORN_PROPERTY(bool, listsBlocks, ListsBlocks, false)
 
 public:
@@ -22,7 +22,7 @@ public:
     using EditCallBack = std::function<void(const QString& key)>;
     using BasePanel::BasePanel;
 
-    void Init(EditCallBack editCallBack, const FileDicConfig::Names& names, PageConnectType pageType);
+    void Init(EditCallBack onEdit, const FileDicConfig::Names& names, PageConnectType pageType);
     void OnEnter() override;
     void OnResume() override;
     void OnExit() override;
@@ -45,7 +45,7 @@ private:
     Routine UploadFile(QString name, Bytes data);
 
     ObjectList* m_rows = new ObjectList(this);
-    EditCallBack m_editCallBack;
+    EditCallBack editCallBack;
 };
 
 } // namespace vorn

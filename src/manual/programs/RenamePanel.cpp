@@ -4,12 +4,12 @@
 
 namespace vorn {
 
-void RenamePanel::Init(const QString& title, const QString& defaultName, OkCall okCall,
+void RenamePanel::Init(const QString& title, const QString& defaultName, NameHandler okCall,
                        std::function<void()> cancelCall, const QString& confirmText)
 {
     InitDialog(title, confirmText, std::move(cancelCall));
     SetInputName(defaultName);
-    m_okCall = std::move(okCall);
+    OkCall = std::move(okCall);
 }
 
 bool RenamePanel::GetHaveLimit(const QString& name)
@@ -26,7 +26,7 @@ void RenamePanel::Confirm()
         Toast("TIP_Rename_Uncorrect");
     else if (GetHaveLimit(InputName()))
         Toast("TEXT_RP_Filter");
-    else if (const OkCall call = m_okCall)
+    else if (const NameHandler call = OkCall)
         call(InputName());
 }
 

@@ -12,11 +12,11 @@ class RenamePanel : public vorn::ProgramDialog {
     VORN_PROPERTY(QString, inputName, InputName, {})
 
 public:
-    using OkCall = std::function<void(const QString& name)>;
+    using NameHandler = std::function<void(const QString& name)>;
     using ProgramDialog::ProgramDialog;
 
-    void Init(const QString& title, const QString& defaultName, OkCall okCall, std::function<void()> cancelCall = {},
-              const QString& confirmText = {});
+    void Init(const QString& title, const QString& defaultName, NameHandler okCall,
+              std::function<void()> cancelCall = {}, const QString& confirmText = {});
     Q_INVOKABLE void Edit(const QString& name) { SetInputName(name); }
 
     /// Whether the name holds punctuation other than the apostrophe, or a character outside the basic plane.
@@ -25,7 +25,7 @@ public:
 private:
     void Confirm() override;
 
-    OkCall m_okCall;
+    NameHandler OkCall;
 };
 
 } // namespace vorn

@@ -4,17 +4,17 @@
 
 namespace vorn {
 
-void SelectActionStatePanel::Init(const QString& title, const QString& confirmText, OkCall okCall,
+void SelectActionStatePanel::Init(const QString& title, const QString& confirmText, TypeHandler okCall,
                                   std::function<void()> cancelCall)
 {
     InitDialog(title, confirmText, std::move(cancelCall));
     SetIsRack(TipManager::Instance().NavBar().RobotGroundState() <= 0);
-    m_okCall = std::move(okCall);
+    OkCall = std::move(okCall);
 }
 
 void SelectActionStatePanel::Confirm()
 {
-    if (const OkCall call = m_okCall)
+    if (const TypeHandler call = OkCall)
         call(IsRack() ? ActionType::Rack : ActionType::Land);
 }
 

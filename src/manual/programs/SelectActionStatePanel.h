@@ -13,18 +13,19 @@ class SelectActionStatePanel : public vorn::ProgramDialog {
     VORN_PROPERTY(bool, isRack, IsRack, false)
 
 public:
-    using OkCall = std::function<void(ActionType)>;
+    using TypeHandler = std::function<void(ActionType)>;
     using ProgramDialog::ProgramDialog;
 
     /// Starts on where the robot is now.
-    void Init(const QString& title, const QString& confirmText, OkCall okCall, std::function<void()> cancelCall = {});
+    void Init(const QString& title, const QString& confirmText, TypeHandler okCall,
+              std::function<void()> cancelCall = {});
     Q_INVOKABLE void ChooseLand() { SetIsRack(false); }
     Q_INVOKABLE void ChooseRack() { SetIsRack(true); }
 
 private:
     void Confirm() override;
 
-    OkCall m_okCall;
+    TypeHandler OkCall;
 };
 
 } // namespace vorn

@@ -63,7 +63,7 @@ void FeedbackPage::SendFeedbackBtnClick()
         return Toast("TEXT_Input_Error1");
 
     Json images = Json::array();
-    for (const FeedbackTile* tile : m_tiles->Rows<FeedbackTile>()) {
+    for (const FeedbackTile* tile : FBImgList->Rows<FeedbackTile>()) {
         if (!tile->ossId.isEmpty())
             images.push_back(tile->ossId);
     }
@@ -89,7 +89,7 @@ void FeedbackPage::GetImageCallBack(const QString& path)
     if (!QFileInfo(path).isFile())
         return Log::Info("无法获取图片文件" + path);
     Log::Info("图片文件:" + path);
-    if (m_tiles->Count() >= MaxTiles)
+    if (FBImgList->Count() >= MaxTiles)
         return;
 
     const QImage picture = LoadScaledDown(path);
@@ -98,7 +98,7 @@ void FeedbackPage::GetImageCallBack(const QString& path)
         return Log::Info("选中图片加载出错！");
     auto* tile = new FeedbackTile;
     tile->picture = picture;
-    m_tiles->Append(tile);
+    FBImgList->Append(tile);
     RoutineHost::Run(Upload(tile, jpeg.data()));
 }
 
@@ -154,7 +154,7 @@ void FeedbackPage::Reset()
     m_question.clear();
     m_contact.clear();
     emit textsChanged();
-    m_tiles->Clear();
+    FBImgList->Clear();
     SetSending(false);
 }
 

@@ -30,7 +30,7 @@ class FeedbackPage : public vorn::Behaviour {
     QML_UNCREATABLE("Owned by the settings screen")
     Q_PROPERTY(QString question MEMBER m_question NOTIFY textsChanged)
     Q_PROPERTY(QString contact MEMBER m_contact NOTIFY textsChanged)
-    Q_PROPERTY(vorn::ObjectList* tiles MEMBER m_tiles CONSTANT)
+    Q_PROPERTY(vorn::ObjectList* tiles MEMBER FBImgList CONSTANT)
     Q_PROPERTY(int maxTiles MEMBER MaxTiles CONSTANT)
     Q_PROPERTY(int maxLength MEMBER MaxLength CONSTANT)
     /// This form's message is on its way.
@@ -45,7 +45,7 @@ public:
     static bool IsValidContact(const QString& contact);
 
     Q_INVOKABLE void AddTextures();
-    Q_INVOKABLE void RemoveTile(vorn::FeedbackTile* tile) { m_tiles->Remove(tile); }
+    Q_INVOKABLE void RemoveTile(vorn::FeedbackTile* tile) { FBImgList->Remove(tile); }
     Q_INVOKABLE void SendFeedbackBtnClick();
 
 signals:
@@ -63,7 +63,7 @@ private:
 
     QString m_question;
     QString m_contact;
-    ObjectList* m_tiles = new ObjectList(this);
+    ObjectList* FBImgList = new ObjectList(this);
     /// Counts the resets, so that a late answer leaves a newer form alone.
     int m_form = 0;
 };

@@ -46,8 +46,8 @@ void SettingPanel::OnEnter()
     m_robot->ShowConnection(BLEController::Instance().IsConnected());
     m_robot->ShowRobotVolume();
     const AppSetting& setting = PersistentManager::Instance().AppSetting;
-    m_soundEffects->SetState(setting.PlayClickAudio);
-    m_music->SetState(setting.isBgm);
+    m_volumeEffect_On_OffBtn->SetState(setting.PlayClickAudio);
+    m_bgVolumeMusic_On_OffBtn->SetState(setting.isBgm);
 }
 
 void SettingPanel::OnResume()
@@ -69,10 +69,10 @@ void SettingPanel::OnClickLink(int index)
 void SettingPanel::Start()
 {
     const AppSetting& setting = PersistentManager::Instance().AppSetting;
-    m_languages->Init(std::bind_front(&SettingPanel::LanguageBtnClick, this));
-    m_menu->Init(std::bind_front(&SettingPanel::BtnClick, this), "MenuDevice");
-    m_soundEffects->Init(setting.PlayClickAudio, std::bind_front(&SettingPanel::VolumeEffectEvent, this));
-    m_music->Init(setting.isBgm, std::bind_front(&SettingPanel::BgVolumeMusicEvent, this));
+    m_language_btns->Init(std::bind_front(&SettingPanel::LanguageBtnClick, this));
+    m_menu_radioBtns->Init(std::bind_front(&SettingPanel::BtnClick, this), "MenuDevice");
+    m_volumeEffect_On_OffBtn->Init(setting.PlayClickAudio, std::bind_front(&SettingPanel::VolumeEffectEvent, this));
+    m_bgVolumeMusic_On_OffBtn->Init(setting.isBgm, std::bind_front(&SettingPanel::BgVolumeMusicEvent, this));
 }
 
 QString SettingPanel::AppVersion()
@@ -95,7 +95,7 @@ void SettingPanel::BtnClick(const QString& name)
     if (const auto page = PagesByMenuEntry.find(name); page != PagesByMenuEntry.end())
         SetPage(page->second);
     if (name == "MenuLanguage")
-        m_languages->ChooseBtnNoEvent(EnumName(LanguageDataManager::Instance().GetCurrentLanguageType()));
+        m_language_btns->ChooseBtnNoEvent(EnumName(LanguageDataManager::Instance().GetCurrentLanguageType()));
     GameManager::PlayClickAudio();
 }
 

@@ -14,11 +14,11 @@ class SettingPanel : public vorn::BasePanel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the panel manager")
-    Q_PROPERTY(vorn::Radio_Btns* menu MEMBER m_menu CONSTANT)
+    Q_PROPERTY(vorn::Radio_Btns* menu MEMBER m_menu_radioBtns CONSTANT)
     Q_PROPERTY(vorn::RobotPage* robot MEMBER m_robot CONSTANT)
-    Q_PROPERTY(vorn::On_Off_Btn* soundEffects MEMBER m_soundEffects CONSTANT)
-    Q_PROPERTY(vorn::On_Off_Btn* music MEMBER m_music CONSTANT)
-    Q_PROPERTY(vorn::Radio_Btns* languages MEMBER m_languages CONSTANT)
+    Q_PROPERTY(vorn::On_Off_Btn* soundEffects MEMBER m_volumeEffect_On_OffBtn CONSTANT)
+    Q_PROPERTY(vorn::On_Off_Btn* music MEMBER m_bgVolumeMusic_On_OffBtn CONSTANT)
+    Q_PROPERTY(vorn::Radio_Btns* languages MEMBER m_language_btns CONSTANT)
     Q_PROPERTY(vorn::VoiceCommandPage* voice MEMBER m_voice CONSTANT)
     Q_PROPERTY(vorn::FeedbackPage* feedback MEMBER m_feedback CONSTANT)
     Q_PROPERTY(QString appVersion READ AppVersion CONSTANT)
@@ -49,11 +49,11 @@ private:
     void BgVolumeMusicEvent(bool isOn);
     void LanguageBtnClick(const QString& name);
 
-    Radio_Btns* m_menu = new Radio_Btns(this);
+    Radio_Btns* m_menu_radioBtns = new Radio_Btns(this);
     RobotPage* m_robot = new RobotPage(this);
-    On_Off_Btn* m_soundEffects = new On_Off_Btn(this);
-    On_Off_Btn* m_music = new On_Off_Btn(this);
-    Radio_Btns* m_languages = new Radio_Btns(this);
+    On_Off_Btn* m_volumeEffect_On_OffBtn = new On_Off_Btn(this);
+    On_Off_Btn* m_bgVolumeMusic_On_OffBtn = new On_Off_Btn(this);
+    Radio_Btns* m_language_btns = new Radio_Btns(this);
     VoiceCommandPage* m_voice = new VoiceCommandPage(this);
     FeedbackPage* m_feedback = new FeedbackPage(this);
 };

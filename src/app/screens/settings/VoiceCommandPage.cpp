@@ -9,7 +9,7 @@ namespace vorn {
 void VoiceCommandPage::Start()
 {
     AddAllCommands();
-    m_filter->Init(std::bind_front(&VoiceCommandPage::SecondMenuBtns, this), "AllBtn");
+    m_second_menu_radio_btns->Init(std::bind_front(&VoiceCommandPage::SecondMenuBtns, this), "AllBtn");
 }
 
 void VoiceCommandPage::AddAllCommands()

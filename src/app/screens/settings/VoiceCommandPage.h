@@ -32,9 +32,9 @@ class VoiceCommandPage : public vorn::Behaviour {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Owned by the settings screen")
-    Q_PROPERTY(vorn::Radio_Btns* filter MEMBER m_filter CONSTANT)
+    Q_PROPERTY(vorn::Radio_Btns* filter MEMBER m_second_menu_radio_btns CONSTANT)
     /// The text keys of the commands that pass the filter.
-    VORN_PROPERTY(QStringList, commands, Commands, {})
+    VORN_PROPERTY_IN(QStringList, commands, Commands, voiceCommandObjs, {})
 
 public:
     using Behaviour::Behaviour;
@@ -47,7 +47,7 @@ private:
     void SecondMenuBtns(const QString& name);
     void OnSelectCommandType(int type);
 
-    Radio_Btns* m_filter = new Radio_Btns(this);
+    Radio_Btns* m_second_menu_radio_btns = new Radio_Btns(this);
     VoiceCommandList m_all;
 };
 
