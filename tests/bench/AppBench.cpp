@@ -3,17 +3,14 @@
 #include "app/ui/Stage.h"
 #include "app/ui/TipManager.h"
 #include "app/ui/UIManager.h"
-#include "bench/Measure.h"
+#include "bench/Screens.h"
 #include "bench/StartProgram.h"
 #include "blocks/game/BlockGamePanel.h"
-#include "engine/EnumName.h"
 #include "harness/AppRig.h"
 #include "manual/game/ManualGamePanel.h"
 #include "manual/missions/MissionCatalogue.h"
 #include "records/PartType.h"
 #include "support/RealTime.h"
-
-#include <private/qquickwindow_p.h>
 
 #include <benchmark/benchmark.h>
 
@@ -21,19 +18,6 @@ namespace vorn {
 namespace {
 
 using enum UIPanel;
-
-/// Those that need nothing chosen beforehand.
-constexpr std::array Screens{SettingPanel,    ActionsPanel,       DownActionsPanel, ControlPanel, CustomProgramPanel,
-                             ChooseGamePanel, ChooseMissionPanel, ManualPanel,      BlockPanel};
-
-/// Our own work: everything up to the drawing.
-double Open(UIPanel screen)
-{
-    return MillisecondsOf([screen] {
-        UIManager::Instance().ShowPanel(screen);
-        QQuickWindowPrivate::get(&Stage::Instance().Window())->polishItems();
-    });
-}
 
 /// Shows something from the home screen, draws it, and goes home again.
 void Visit(AppRig& app, const std::function<void()>& show)
@@ -142,22 +126,6 @@ void FirstFrameAfterStart(benchmark::State& state)
     state.SetLabel("goal: to_bare at most 2");
 }
 BENCHMARK(FirstFrameAfterStart)->Iterations(5)->Unit(benchmark::kMillisecond);
-
-void OpenScreen(benchmark::State& state)
-{
-    const UIPanel screen = Screens.at(state.range());
-    AppRig app;
-    app.Launch();
-    app.ConnectRobot();
-    state.counters["first_ms"] = Open(screen);
-    for ([[maybe_unused]] const auto iteration : state) {
-        app.Advance(3);
-        app.GoHome();
-        state.SetIterationTime(Open(screen) / 1000);
-    }
-    state.SetLabel(EnumName(screen).toStdString() + ", goal: under 16 ms, first_ms under 100");
-}
-BENCHMARK(OpenScreen)->DenseRange(0, Screens.size() - 1)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void SettingsAtRest(benchmark::State& state)
 {

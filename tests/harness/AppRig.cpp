@@ -35,6 +35,15 @@ private:
     bool m_isMusic;
 };
 
+bool IsLoadingPictures(const QQuickItem& item)
+{
+    constexpr int Loading = 2;
+    if (item.inherits("QQuickImageBase") && item.property("status").toInt() == Loading)
+        return true;
+    const QList<QQuickItem*> children = item.childItems();
+    return std::ranges::any_of(children, [](const QQuickItem* child) { return IsLoadingPictures(*child); });
+}
+
 /// Keeps count of the transfers that are under way.
 class CountingHttp : public HttpClient {
 public:
@@ -185,6 +194,11 @@ UIPanel AppRig::TopPanel()
 bool AppRig::IsWaiting()
 {
     return TipManager::Instance().Waiting();
+}
+
+bool AppRig::IsDecodingPictures()
+{
+    return Stage::Exists() && IsLoadingPictures(*Stage::Instance().Window().contentItem());
 }
 
 bool AppRig::IsAskingToConnect()

@@ -45,6 +45,8 @@ public:
 
     static UIPanel TopPanel();
     static bool IsWaiting();
+    /// Whether a picture in the window is still being decoded on another thread.
+    static bool IsDecodingPictures();
     /// Whether the one dialog open is the one that asks to connect the robot again.
     static bool IsAskingToConnect();
 

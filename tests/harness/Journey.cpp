@@ -25,15 +25,6 @@ void FailOnWarning(QtMsgType type, const QMessageLogContext& context, const QStr
         ADD_FAILURE() << text.toStdString();
 }
 
-bool IsLoadingPictures(const QQuickItem& item)
-{
-    constexpr int Loading = 2;
-    if (item.inherits("QQuickImageBase") && item.property("status").toInt() == Loading)
-        return true;
-    const QList<QQuickItem*> children = item.childItems();
-    return std::ranges::any_of(children, [](const QQuickItem* child) { return IsLoadingPictures(*child); });
-}
-
 void ScrollIntoView(const QQuickItem& item)
 {
     for (QQuickItem* view = item.parentItem(); view; view = view->parentItem()) {
@@ -158,8 +149,7 @@ void Journey::Screenshot(const QString& name)
     const QString directory = qEnvironmentVariable("VORN_SHOTS");
     if (directory.isEmpty())
         return;
-    // Some pictures are decoded on a thread of their own.
-    EXPECT_TRUE(Eventually([] { return !IsLoadingPictures(*TheWindow()->contentItem()); }));
+    EXPECT_TRUE(Eventually([] { return !IsDecodingPictures(); }));
     Settle();
     QDir().mkpath(directory);
     EXPECT_TRUE(TheWindow()->grabWindow().save(directory + '/' + name + ".png", nullptr, 80));

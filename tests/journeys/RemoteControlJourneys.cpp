@@ -90,6 +90,21 @@ TEST_F(RemoteControl, PlaysTheGesturesThatWereChosen)
     EXPECT_EQ(PersistentManager::Instance().ControlData.SkyLeft, 42);
 }
 
+TEST_F(RemoteControl, WritesTheSettingsOnlyWhenAGestureIsChangedAndNotWhenItIsMade)
+{
+    const QString file = system->DataDirectory() + "/ControlData.json";
+    ASSERT_TRUE(QFile::remove(file));
+    Enter();
+    for (const char* name : {"LeftHandChooseBtn", "20", "SkyBtn", "GroundBtn"})
+        TapAndWait(name);
+    EXPECT_FALSE(QFile::exists(file));
+    for (const char* name : {"LeftHandChooseBtn", "21"})
+        TapAndWait(name);
+    EXPECT_TRUE(QFile::exists(file));
+    Restart();
+    EXPECT_EQ(PersistentManager::Instance().ControlData.LandLeft, 21);
+}
+
 TEST_F(RemoteControl, SwitchesTheJetPackAndTurnsTheTrailOffAfterLeaving)
 {
     Enter();

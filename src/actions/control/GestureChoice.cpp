@@ -18,9 +18,12 @@ int GestureChoice::Code() const
 void GestureChoice::Store(const QString& name)
 {
     PersistentManager& settings = PersistentManager::Instance();
-    if (const int code = name.toInt(); m_codes.contains(code))
-        settings.ControlData.*m_field = code;
-    settings.SaveControlData();
+    int& chosen = settings.ControlData.*m_field;
+    // Choosing what is stored already, as the group does when it is made, is no reason to write the file.
+    if (const int code = name.toInt(); m_codes.contains(code) && code != chosen) {
+        chosen = code;
+        settings.SaveControlData();
+    }
 }
 
 } // namespace vorn

@@ -41,6 +41,15 @@ QQuickItem* Ui::FindItem(const QString& name) const
     return item;
 }
 
+bool Ui::IsFaint(const QQuickItem* item) const
+{
+    for (; item; item = item->parentItem()) {
+        if (item->opacity() < 1)
+            return true;
+    }
+    return false;
+}
+
 void Ui::CopyText(const QString& text) const
 {
     App::System().SetClipboardText(text);

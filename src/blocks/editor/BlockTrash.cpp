@@ -1,5 +1,7 @@
 #include "blocks/editor/BlockTrash.h"
 
+#include <QImage>
+
 namespace vorn {
 
 BlockTrash::BlockTrash(VisualEditorCanvasControl& canvas, QObject* parent) : QObject(parent)
@@ -26,7 +28,8 @@ bool BlockTrash::IsOver(const VisualViewBase& view, QPointF point) const
 
 double BlockTrash::AlphaAt(QPointF point) const
 {
-    const QImage& texture = DeleteBlockTexture2D;
+    // Drawn when a block is first let go over a bin, not with each screen that has one.
+    static const QImage texture(":/assets/pictures/trash-zone.svg");
     const double x = (point.x() - DeleteBlockRect.x()) / DeleteBlockRect.width() * (texture.width() - 1);
     const double y = (point.y() - DeleteBlockRect.y()) / DeleteBlockRect.height() * (texture.height() - 1);
     const auto alongRow = [&](int row) {

@@ -2,8 +2,6 @@
 
 #include "blocks/workspace/VisualEditorCanvasControl.h"
 
-#include <QImage>
-
 namespace vorn {
 
 /// Shows while a block of the workspace is dragged, and deletes a loose block that is let go over its shape.
@@ -24,7 +22,6 @@ private:
     double AlphaAt(QPointF point) const;
 
     QRectF DeleteBlockRect;
-    QImage DeleteBlockTexture2D{":/assets/pictures/trash-zone.svg"};
     std::array<Subscription, 3> m_subscriptions;
 };
 

@@ -63,20 +63,25 @@ Card {
 
     Flickable {
         id: motionRect
+
+        // The entries are many, so they are made when the tab is first shown, and then kept.
+        property bool hasEntries: false
+
         objectName: "m_joints_go"
         anchors.fill: parent
         anchors.topMargin: tabs.y + tabs.height + 16
         anchors.bottomMargin: 16
         visible: !controlsTab.selected
+        onVisibleChanged: if (visible) hasEntries = true
+        Component.onCompleted: hasEntries = visible
         clip: true
-        contentHeight: root.jointPitch * joints.count
+        contentHeight: root.jointPitch * root.host.canvas.jointTemplates.length
         flickableDirection: Flickable.VerticalFlick
         boundsBehavior: Flickable.StopAtBounds
         T.ScrollIndicator.vertical: ScrollMark { implicitWidth: 24; rightPadding: 16 }
 
         Repeater {
-            id: joints
-            model: root.host.canvas.jointTemplates
+            model: motionRect.hasEntries ? root.host.canvas.jointTemplates : null
 
             PaletteEntry {
                 required property int index

@@ -3,7 +3,7 @@ import Vorn.App
 import Vorn.Blocks
 
 // Takes the palette's place during a drag. The bin opens its lid for a block that it would swallow.
-Image {
+AsyncImage {
     id: root
 
     required property BlockTrash trash

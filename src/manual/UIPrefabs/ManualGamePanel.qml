@@ -20,7 +20,7 @@ PoseScreenView {
             spacing: Theme.smallGap
 
             Heading { Layout.fillWidth: true; key: root.panel.missionKey; horizontalAlignment: Text.AlignHCenter }
-            Image { Layout.fillWidth: true; Layout.fillHeight: true; source: root.panel.cover; fillMode: Image.PreserveAspectFit; mipmap: true }
+            AsyncImage { Layout.fillWidth: true; Layout.fillHeight: true; source: root.panel.cover; fillMode: Image.PreserveAspectFit; mipmap: true }
             Paragraph {
                 Layout.fillWidth: true
                 key: root.panel.missionKey ? root.panel.missionKey + "_Desc" : ""

@@ -49,8 +49,6 @@ Item {
             anchors.bottomMargin: 64 + (strip.visible ? strip.height : 0)
             name: !root.row.isLocal ? "robot-" + root.poses[root.seed % root.poses.length] + ".png"
                 : root.row.isBlock ? "tile-program.svg" : "tile-pose.svg"
-            // A full library would otherwise decode every pose before its first frame.
-            asynchronous: true
             transformOrigin: Item.Bottom
             rotation: root.playing ? 7 * Math.sin(swing) : 0
 

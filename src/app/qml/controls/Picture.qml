@@ -10,7 +10,7 @@ Item {
     property alias asynchronous: image.asynchronous
     readonly property int pixelHeight: Math.ceil(height * Ui.pixelRatio / 16) * 16
 
-    Image {
+    AsyncImage {
         id: image
 
         anchors.fill: parent

@@ -10,24 +10,14 @@ Item {
     // Items that fill the whole window, behind and in front of the content.
     property alias backdrop: back.data
     property alias cover: front.data
-    property string picture: "space.jpg"
+    property alias picture: back.picture
     property real topInset: Theme.navBarHeight
 
     onVisibleChanged: if (visible) entrance.restart()
 
-    Image {
+    // Nothing fades it in, so it is decoded in place, unless the home screen has decoded it ahead.
+    Backdrop {
         id: back
-
-        // The pictures are made for the largest displays. Decoded at their full size, each would cost 11 MiB, and as
-        // much again as a texture. The steps keep a resized window from decoding it again at every pixel.
-        readonly property int pixelWidth: Math.ceil(Window.width * Screen.devicePixelRatio / 256) * 256
-        readonly property int pixelHeight: Math.ceil(Window.height * Screen.devicePixelRatio / 256) * 256
-
-        anchors.fill: parent
-        source: pixelWidth > 0 && pixelHeight > 0 ? "qrc:/assets/pictures/" + root.picture : ""
-        sourceSize.width: pixelWidth
-        sourceSize.height: pixelHeight
-        fillMode: Image.PreserveAspectCrop
 
         InputBlocker {}
     }
@@ -40,8 +30,10 @@ Item {
             anchors.fill: parent
             anchors.margins: Theme.margin
             anchors.topMargin: root.topInset
+            // Faded from the start, so that the pictures made with it know that they may arrive a moment late.
+            opacity: 0
 
-            NumberAnimation on opacity { id: entrance; from: 0; to: 1; duration: Theme.smooth }
+            NumberAnimation { id: entrance; target: body; property: "opacity"; from: 0; to: 1; duration: Theme.smooth; running: true }
         }
     }
     Item { id: front; anchors.fill: parent }

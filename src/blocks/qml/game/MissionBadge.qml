@@ -11,7 +11,7 @@ Card {
 
     InputBlocker {}
 
-    Image {
+    AsyncImage {
         anchors.fill: parent
         anchors.margins: Theme.smallGap
         anchors.bottomMargin: root.height - name.y

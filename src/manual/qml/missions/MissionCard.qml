@@ -23,7 +23,7 @@ Pressable {
         cut: 44
     }
     contentItem: Item {
-        Image {
+        AsyncImage {
             x: Theme.gap
             y: 76
             width: parent.width - 2 * x
