@@ -114,6 +114,53 @@ TEST_F(Shell, LosingTheRobotAsksOnceAndConnectingClearsTheScreens)
     EXPECT_TRUE(UIManager::Instance().GetPanelIsActive(UIPanel::MainPanel));
 }
 
+/// Holds work, and hands the robot back for a second before it closes.
+class SlowLeaver : public BasePanel {
+public:
+    using BasePanel::BasePanel;
+
+    bool HoldsUnsavedWork() const override { return true; }
+    void Back()
+    {
+        LeaveAfterAsking([this] {
+            ++leaves;
+            After(1, [] { UIManager::Instance().ClosePanel(); });
+        });
+    }
+
+    int leaves = 0;
+};
+
+TEST_F(Shell, OnceTheUserChoosesToLeaveNoBackAsksOrStartsAnythingMore)
+{
+    Quit();
+    registerMore = [] {
+        UIManager::Instance().Register(UIPanel::SettingPanel, [](QObject* parent) { return new SlowLeaver(parent); });
+    };
+    Launch(Window::None);
+    UIManager& panels = UIManager::Instance();
+    panels.ShowPanel(UIPanel::SettingPanel);
+    auto& leaver = static_cast<SlowLeaver&>(*panels.GetTopPanel());
+    leaver.Back();
+    ASSERT_EQ(Open<TipsWithoutContentPanel>().size(), 1);
+    Open<TipsWithoutContentPanel>().at(0)->Cancel();
+    Advance(0.5);
+    ASSERT_TRUE(Open<TipsWithoutContentPanel>().isEmpty());
+
+    leaver.Back();
+    panels.KeyPressed(Qt::Key_Escape);
+    panels.KeyPressed(Qt::Key_Back);
+    Advance(1);
+    EXPECT_TRUE(Open<TipsWithoutContentPanel>().isEmpty());
+    EXPECT_FALSE(system->hasQuit);
+    EXPECT_EQ(leaver.leaves, 1);
+    EXPECT_EQ(TopPanel(), UIPanel::MainPanel);
+
+    panels.ShowPanel(UIPanel::SettingPanel);
+    leaver.Back();
+    EXPECT_EQ(Open<TipsWithoutContentPanel>().size(), 1) << "the next visit asks again";
+}
+
 TEST_F(Shell, TheSafeAreaNarrowsScreensAndTheBarButKeepsTheirHeight)
 {
     system->insets = {160, 30, 80, 30};

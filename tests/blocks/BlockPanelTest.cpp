@@ -211,5 +211,46 @@ TEST_F(BlockPanelTest, AMissingOrDamagedFileLeavesTheProgramAlone)
     EXPECT_EQ(Outline(Panel().GetWorkspace().StartBlock()), "S(L(A(j9)))");
 }
 
+TEST_F(BlockPanelTest, ALoadCountsAsSavedOnlyIfNothingButTheLoadedProgramIsLeft)
+{
+    const QTemporaryDir directory;
+    const auto saved = [&](bool withLooseBlock) {
+        SaveVisualEditorDatas program{
+            .startBmSaveData = {{{.Id = 0}, {1}}},
+            .LoopBmSaveData = {{{.Id = 1, .ParentBlockId = 0}, "2", {}}},
+        };
+        if (withLooseBlock)
+            program.ActionBmSaveData.push_back({{.LocalPosX = 900, .Id = 2}, "40", "5", {}});
+        const QString path = directory.filePath(withLooseBlock ? "loose.vad" : "plain.vad");
+        EXPECT_TRUE(FileHelper::SaveFile(path, JsonHelper::ToJson(program)));
+        return path;
+    };
+    const QString plain = saved(false);
+    const QString withLooseBlock = saved(true);
+
+    struct Case {
+        const char* name;
+        bool looseBlockBefore;
+        QStringList loads;
+        bool holdsUnsavedWork;
+    };
+    for (const auto& [name, looseBlockBefore, loads, holdsUnsavedWork] : {
+             Case{"a program alone", false, {plain}, false},
+             Case{"a loose block beside it", true, {plain}, true},
+             Case{"a loose block of the file's own", false, {withLooseBlock}, false},
+             Case{"a loose block left by an earlier load", false, {withLooseBlock, plain}, true},
+         }) {
+        Workspace& workspace = Panel().GetWorkspace();
+        workspace.WorkSpaceInit();
+        Build();
+        if (looseBlockBefore)
+            workspace.CreatBlockUI(std::make_unique<LoopBlockUI>());
+        for (const QString& path : loads)
+            Panel().CreatViewFromData(path);
+        EXPECT_EQ(Panel().HoldsUnsavedWork(), holdsUnsavedWork) << name;
+    }
+    EXPECT_TRUE(toasts.isEmpty());
+}
+
 } // namespace
 } // namespace vorn

@@ -191,6 +191,7 @@ TEST_F(WorkspaceTest, EveryEditAndNothingElseCountsAsAChange)
 {
     auto& loop = Add<LoopBlockUI>(&start);
     auto& pose = AddPose(nullptr);
+    auto& pack = AddJoint(nullptr, 23);
     const std::unique_ptr<TempBlockUI> source(TempBlockUI::Of<ActionBlockUI>("", workspace, nullptr));
     const auto expect = [&](bool isChanged, const char* step) {
         EXPECT_EQ(workspace.IsChanged(), isChanged) << step;
@@ -212,8 +213,24 @@ TEST_F(WorkspaceTest, EveryEditAndNothingElseCountsAsAChange)
     expect(true, "moving");
     loop.SetLoopValue(4);
     expect(true, "setting a value");
+    pack.SetBagData({0, 0, 1});
+    expect(true, "setting the accessories");
+    loop.SetLoopValue(4);
+    pack.SetBagData({0, 0, 1, 0, 0, 0});
+    expect(false, "setting the values they have");
     loop.LoopTimesInputEdiorEnd("5");
     expect(true, "typing a value");
+    workspace.HandleDown(pose);
+    pose.ToggleThresholdPlane();
+    pose.ToggleThresholdPlane();
+    expect(false, "opening and closing the duration panel");
+    pose.ToggleThresholdPlane();
+    workspace.HandleDown(loop);
+    expect(false, "closing the panel by selecting another block");
+    auto& longPose = Add<SingleCommandUI>(nullptr, SingleCommandModel{.Duration = "15"});
+    workspace.MarkSaved();
+    longPose.ToggleThresholdPlane();
+    expect(true, "opening the panel on a duration that it cannot show");
     workspace.WorkSpaceDeleteBlock(pose);
     expect(true, "deleting");
     workspace.WorkSpaceInit();

@@ -1,8 +1,10 @@
+#include "app/FileDicConfig.h"
 #include "app/ui/TipManager.h"
 #include "blocks/editor/BlockPanel.h"
 #include "i18n/LanguageDataManager.h"
 #include "journeys/BlockHands.h"
 #include "manual/editor/ManualPanel.h"
+#include "records/JsonHelper.h"
 
 namespace vorn {
 namespace {
@@ -199,6 +201,58 @@ TEST_F(Journey, ANewSoundForSavedPosesIsAChangeToo)
     EXPECT_FALSE(UnsavedWork::IsAsking()) << "that back only closes the sounds";
     Tap("NavBarPanel/BackBtn");
     EXPECT_TRUE(UnsavedWork::IsAsking());
+}
+
+TEST_F(Journey, OnceThePoseEditorIsLeftNoBackAsksAgain)
+{
+    Launch();
+    ConnectRobot();
+    Poses.enter(*this);
+    Poses.edit(*this);
+    Tap("NavBarPanel/BackBtn");
+    Tap("cancelBtn");
+    Advance(0.3);
+    ASSERT_EQ(TopPanel(), UIPanel::ManualPanel) << "it hands the robot back first";
+    Tap("NavBarPanel/BackBtn");
+    PressKey(Qt::Key_Escape);
+    EXPECT_FALSE(UnsavedWork::IsAsking());
+    Advance(1.5);
+    EXPECT_FALSE(UnsavedWork::IsAsking());
+    EXPECT_FALSE(system->hasQuit);
+    EXPECT_EQ(TopPanel(), UIPanel::CustomProgramPanel);
+}
+
+TEST_F(Journey, TheDurationPanelOpenedAndClosedChangesNothing)
+{
+    Launch();
+    ConnectRobot();
+    // The palette makes no timed command, so the program comes from a file.
+    const SaveVisualEditorDatas program{
+        .startBmSaveData = {{{.LocalPosX = -240, .LocalPosY = 240, .Id = 0}, {1}}},
+        .CommandBmSaveData = {{{.Id = 1, .ParentBlockId = 0}, SingleCommandType::MoveForward, true, "5"}},
+    };
+    ASSERT_TRUE(FileDicConfig::Instance().AddBlockFile(JsonHelper::ToJson(program), "Walk", ActionType::Land));
+    BlockHands hands(*this, BlockHands::Input::Mouse);
+    const auto command = [&] { return hands.Start().ChildBlocks().at(0); };
+    const std::pair<const char*, std::function<void()>> closings[]{
+        {"by its button", [&] { hands.Tap(hands.On(*command(), VisualViewBase::Value::Duration)); }},
+        {"by a press on another block", [&] { hands.Tap(hands.On(hands.Start())); }},
+    };
+    for (const auto& [name, close] : closings) {
+        GoHome();
+        Blocks.enter(*this);
+        Blocks.load(*this);
+        // The file holds no positions, so the blocks slide into place.
+        Settle();
+        Advance(0.3);
+        hands.Tap(hands.On(*command(), VisualViewBase::Value::Duration));
+        EXPECT_TRUE(IsShown("ThresholdPlane")) << name;
+        close();
+        EXPECT_FALSE(IsShown("ThresholdPlane")) << name;
+        Tap("NavBarPanel/BackBtn");
+        EXPECT_FALSE(UnsavedWork::IsAsking()) << name;
+        EXPECT_EQ(TopPanel(), UIPanel::CustomProgramPanel) << name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, UnsavedWork, testing::Values(Blocks, Poses),

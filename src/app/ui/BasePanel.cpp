@@ -34,16 +34,24 @@ void BasePanel::OnExit()
     SetActive(false);
     SetInteractable(false);
     m_safeAreaUpdates.Reset();
+    m_isLeaving = false;
 }
 
-void BasePanel::LeaveAfterAsking(std::function<void()> leave) const
+void BasePanel::LeaveAfterAsking(std::function<void()> leave)
 {
+    // A second question would outlive the panel, and its answer would start the leaving again.
+    if (m_isLeaving)
+        return;
     if (!leave)
         leave = [] { UIManager::Instance().ClosePanel(); };
-    if (HoldsUnsavedWork())
-        TipManager::Instance().AskToLeaveUnsaved(std::move(leave));
-    else
+    auto leaving = [this, leave = std::move(leave)] {
+        m_isLeaving = true;
         leave();
+    };
+    if (HoldsUnsavedWork())
+        TipManager::Instance().AskToLeaveUnsaved(std::move(leaving));
+    else
+        leaving();
 }
 
 } // namespace vorn

@@ -105,6 +105,9 @@ void UIManager::KeyPressed(int key)
         Log::Info("123");
         BLEController::Instance().DisConnect();
     } else if (key == Qt::Key_Back || key == Qt::Key_Escape) {
+        // A panel on its way out is let finish: the user has answered, and it may still be handing the robot back.
+        if (std::ranges::any_of(m_panelStact, &BasePanel::IsLeaving))
+            return;
         // Quitting throws away the work of every panel on the stack, not only the top one's.
         const auto quit = [] { App::System().Quit(); };
         if (std::ranges::any_of(m_panelStact, &BasePanel::HoldsUnsavedWork))

@@ -13,6 +13,8 @@
 #include "manual/programs/ProgramFlows.h"
 #include "records/FileHelper.h"
 
+#include <ranges>
+
 namespace vorn {
 
 BlockPanel::BlockPanel(QObject* parent) : BlockScreen(parent, CommandType::InEditor)
@@ -157,11 +159,15 @@ void BlockPanel::LoadBtnEvent()
 
 void BlockPanel::CreatViewFromData(const QString& path)
 {
+    Workspace& workspace = GetWorkspace();
+    // Loose blocks stay through a load, and the next save would write them with the loaded program.
+    const bool keepsLooseBlocks = std::ranges::any_of(workspace.AllBlockUI() | std::views::drop(1),
+                                                      [](const auto& block) { return !block->ParentBlock(); });
     const std::optional<QByteArray> text = FileHelper::GetFileBytes(path);
-    if (text && LoadProgram(GetWorkspace(), *text))
-        GetWorkspace().MarkSaved();
-    else
+    if (!text || !LoadProgram(workspace, *text))
         Toast("TEXT_ProgramDamaged");
+    else if (!keepsLooseBlocks)
+        workspace.MarkSaved();
 }
 
 } // namespace vorn

@@ -27,8 +27,10 @@ ActionBlockChildUI::ActionBlockChildUI(RobotJointType joint) : ActionBlockChildU
 void ActionBlockChildUI::SetBagData(Bytes data)
 {
     data.resize(AccessoryByteCount);
-    m_model.bagData = std::move(data);
-    emit valuesChanged();
+    if (data != m_model.bagData) {
+        m_model.bagData = std::move(data);
+        emit valuesChanged();
+    }
 }
 
 void ActionBlockChildUI::MoveInputEditorEnd(const QString& text)
@@ -69,7 +71,10 @@ void SingleCommandUI::SetDuration(int seconds)
 void SingleCommandUI::ToggleThresholdPlane()
 {
     m_isThresholdOpen = !m_isThresholdOpen;
-    SetDuration(Duration().toInt());
+    // The slider can show only a duration within its range, and raises any other to it.
+    if (m_isThresholdOpen)
+        SetDuration(Duration().toInt());
+    emit thresholdOpenChanged();
 }
 
 void SingleCommandUI::SetLook(Look look)

@@ -108,7 +108,7 @@ class SingleCommandUI : public VisualViewBase {
     Q_PROPERTY(bool isRobotPose READ IsRobotPose CONSTANT)
     Q_PROPERTY(bool useTime READ UseTime CONSTANT)
     Q_PROPERTY(QString duration READ Duration NOTIFY valuesChanged)
-    Q_PROPERTY(bool thresholdOpen READ IsThresholdOpen NOTIFY valuesChanged)
+    Q_PROPERTY(bool thresholdOpen READ IsThresholdOpen NOTIFY thresholdOpenChanged)
 
 public:
     static constexpr ValueRange DurationRange{3, 10};
@@ -131,6 +131,10 @@ public:
 
     BlockModelBase& MBlockModle() override { return m_model; }
     void SaveDataToModel(SaveVisualEditorDatas& program) override { SaveInto(program.CommandBmSaveData, m_model); }
+
+signals:
+    /// Opening or closing the panel changes nothing that is saved.
+    void thresholdOpenChanged();
 
 private:
     SingleCommandModel m_model;

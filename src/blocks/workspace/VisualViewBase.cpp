@@ -96,8 +96,10 @@ void VisualViewBase::SetLook(Look look)
 
 void VisualViewBase::Show(QString& field, int value)
 {
-    field = QString::number(value);
-    emit valuesChanged();
+    if (QString text = QString::number(value); text != field) {
+        field = std::move(text);
+        emit valuesChanged();
+    }
 }
 
 std::vector<int> VisualViewBase::ChildIds() const

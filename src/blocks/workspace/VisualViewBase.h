@@ -66,6 +66,7 @@ public:
 
 signals:
     void lookChanged();
+    /// A stored value has become another; the workspace counts it as a change.
     void valuesChanged();
 
 protected:
@@ -80,6 +81,7 @@ protected:
             record.childIds = ChildIds();
         list.push_back(record);
     }
+    /// Stores the value as the field's text, and tells of it only if that differs.
     void Show(QString& field, int value);
     /// What the attached blocks add to this one's height.
     double ChildrenHeight() const;
