@@ -32,8 +32,8 @@ void AnimationPace::Measure(double frameLength)
 {
     if (frameLength <= 0)
         return;
-    // The mean of the frames so far, then of about the last few; a stall counts as two frames, so that one moves the
-    // length little, and a loop that has slowed is followed in a few frames.
+    // The mean of the frames so far, then of about the last few. A long frame counts as twice the mean at most: one
+    // stall moves it little, and a loop that has slowed down is still followed within a few frames.
     m_frameCount = std::min(m_frameCount + 1, SmoothedFrames);
     if (m_frameCount == 1)
         m_frameLength = frameLength;
