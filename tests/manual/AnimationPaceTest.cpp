@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -74,6 +75,50 @@ TEST(AnimationPace, MovesOnEvenlySpacedFramesWhateverTheLoopsPeriod)
         const int settled = jitterMs > 0 ? static_cast<int>(250 / periodMs) : 1;
         EXPECT_LT(LastUneven(moves, framesPerMove), settled) << periodMs << " ms, jitter " << jitterMs;
     }
+}
+
+// A loop on a 16 ms timer that waits while the window draws, as when both share a thread: each move has the window
+// drawn 5 ms later, for `drawMs()`. As Qt's timers do, a frame too late to keep the timer's schedule starts a new one.
+// Gives the gaps between the moves, in milliseconds, after the first few.
+template <class Drawing>
+std::vector<double> GapsWhileDrawing(Drawing drawMs)
+{
+    constexpr double TimerMs = 16;
+    constexpr double DrawAfterMs = 5;
+    AnimationPace pace;
+    std::vector<double> moves;
+    double due = 0;
+    double drawStart = -INFINITY;
+    double drawEnd = -INFINITY;
+    while (moves.size() < 200) {
+        const double now = due < drawStart ? due : std::max(due, drawEnd);
+        due += TimerMs;
+        if (due < now)
+            due = now + TimerMs;
+        if (pace.Due(now / 1000)) {
+            moves.push_back(now);
+            drawStart = now + DrawAfterMs;
+            drawEnd = drawStart + drawMs();
+        }
+    }
+    std::vector<double> gaps;
+    for (std::size_t i = 10; i < moves.size(); ++i)
+        gaps.push_back(moves[i] - moves[i - 1]);
+    return gaps;
+}
+
+// A move doesn't wait for a frame that the drawing has pushed back by a whole period: the gaps stay even and no
+// longer than the drawing makes them, and with drawings that take more or less time no gap comes a frame late.
+TEST(AnimationPace, KeepsItsGapsWhileDrawingHoldsTheLoopUp)
+{
+    for (const double drawMs : {5.0, 20.0, 24.0, 27.0, 30.0, 35.0}) {
+        const auto [shortest, longest] = std::ranges::minmax(GapsWhileDrawing([drawMs] { return drawMs; }));
+        EXPECT_LT(longest - shortest, 0.5) << "drawn in " << drawMs << " ms";
+        EXPECT_LE(longest, std::max(32.0, 5 + drawMs) + 0.5) << "drawn in " << drawMs << " ms";
+    }
+    std::minstd_rand random(7);
+    std::uniform_real_distribution<double> drawMs(14, 32);
+    EXPECT_LT(std::ranges::max(GapsWhileDrawing([&] { return drawMs(random); })), 45) << "drawn in 14 to 32 ms";
 }
 
 // A stalled frame moves at once, and the moves keep their spacing from it; a loop that slows down for good is

@@ -8,7 +8,8 @@ namespace vorn {
 /// software costs many times the step itself; about 30 moves a second are as smooth as these motions need.
 ///
 /// The moves keep to the loop's frames: one on every so many frames, as many as come nearest to 1/30 s, so that the
-/// gaps between them are even. A beat of their own would drift against the frames and now and then miss one.
+/// gaps between them are even. A beat of their own would drift against the frames and now and then miss one. A frame
+/// that comes late, as when drawing holds up the loop, moves once its time has come instead of waiting for the next.
 class AnimationPace {
 public:
     static constexpr double Interval = 1.0 / 30;
@@ -18,6 +19,7 @@ public:
 
 private:
     void Measure(double frameLength);
+    bool IsDue(double now, double frameLength) const;
 
     double m_lastFrame = NAN;
     double m_lastMove = NAN;
