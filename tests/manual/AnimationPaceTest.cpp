@@ -20,7 +20,8 @@ std::vector<int> Moves(AnimationPace& pace, const std::vector<double>& frameTime
     return moves;
 }
 
-/// Frames `period` apart, each late by up to `jitter`, as a loop's timer gives them; all times in milliseconds.
+/// Frames `period` apart, each late by up to `jitter`, as a loop's timer gives them: their times in seconds, from
+/// arguments in milliseconds.
 std::vector<double> Frames(double start, double period, double jitter, int count)
 {
     std::minstd_rand random(7);
