@@ -9,6 +9,7 @@
 #include "support/RealTime.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QProcess>
 
 #include <benchmark/benchmark.h>
@@ -21,18 +22,26 @@ namespace {
 
 constexpr auto Warmup = std::chrono::seconds(2);
 constexpr auto Span = std::chrono::seconds(3);
+// Steady moves leave about 33 ms between two frames drawn; a move that misses its frame of the loop leaves 48.
+constexpr auto LateGap = std::chrono::milliseconds(45);
 
 /// What a window costs while it is left alone.
 struct Rest {
     double cores = 0;
     double fps = 0;
+    int gaps = 0;
+    int lateGaps = 0;
 
     Rest& operator+=(const Rest& other)
     {
         cores += other.cores;
         fps += other.fps;
+        gaps += other.gaps;
+        lateGaps += other.lateGaps;
         return *this;
     }
+
+    double LatePercent() const { return gaps > 0 ? 100.0 * lateGaps / gaps : 0; }
 };
 
 /// Processor seconds of a process and all its threads, from the kernel.
@@ -91,17 +100,25 @@ Rest AppAtRest()
     // The bare window has just left, and uncovered this one.
     RunEventLoop(std::chrono::milliseconds(500));
     int frames = 0;
+    int lateGaps = 0;
+    QElapsedTimer sinceFrame;
     const QObject listener;
-    QObject::connect(&Stage::Instance().Window(), &QQuickWindow::frameSwapped, &listener, [&] { ++frames; });
+    QObject::connect(&Stage::Instance().Window(), &QQuickWindow::frameSwapped, &listener, [&] {
+        ++frames;
+        if (sinceFrame.isValid() && std::chrono::nanoseconds(sinceFrame.nsecsElapsed()) >= LateGap)
+            ++lateGaps;
+        sinceFrame.start();
+    });
     const double before = ProcessorSeconds(QCoreApplication::applicationPid());
     const auto start = std::chrono::steady_clock::now();
     RunEventLoop(Span);
     const double seconds = Seconds(std::chrono::steady_clock::now() - start);
-    return {(ProcessorSeconds(QCoreApplication::applicationPid()) - before) / seconds, frames / seconds};
+    return {(ProcessorSeconds(QCoreApplication::applicationPid()) - before) / seconds, frames / seconds,
+            std::max(frames - 1, 0), lateGaps};
 }
 
-/// Sets up a screen at 1920 x 1080, then measures it and the bare window by turns.
-void MeasureAtRest(benchmark::State& state, const std::function<void(AppRig&)>& setUp, const char* goal)
+/// Sets up a screen at 1920 x 1080, then measures it and the bare window by turns. Gives the screen's sum.
+Rest MeasureAtRest(benchmark::State& state, const std::function<void(AppRig&)>& setUp, const char* goal)
 {
     AppRig app;
     app.Launch();
@@ -128,19 +145,23 @@ void MeasureAtRest(benchmark::State& state, const std::function<void(AppRig&)>& 
         state.counters["frame_ms"] = 1000 * ours.cores / ours.fps;
     state.counters["bare_frame_ms"] = 1000 * bare.cores / bare.fps;
     state.SetLabel(goal);
+    return ours;
 }
 
 void HomeAtRest(benchmark::State& state)
 {
     const bool connected = state.range() == 1;
-    MeasureAtRest(
+    const Rest rest = MeasureAtRest(
         state,
         [connected](AppRig& app) {
             if (connected)
                 app.ConnectRobot();
             app.Advance(3);
         },
-        connected ? "connected, goal: to_bare at most 1, fps at least 30" : "goal: to_bare at most 1, fps at least 30");
+        connected ? "connected, goal: to_bare at most 1, fps at least 30"
+                  : "goal: to_bare at most 1, fps at least 30, late_pct under 2");
+    // Only here is the robot drawn steadily; other screens pause between their moves.
+    state.counters["late_pct"] = rest.LatePercent();
 }
 BENCHMARK(HomeAtRest)->DenseRange(0, 1)->Iterations(3)->Unit(benchmark::kMillisecond);
 
