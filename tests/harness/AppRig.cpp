@@ -68,6 +68,52 @@ private:
     int& m_count;
 };
 
+/// Keeps count of the videos that are opening. The decoder's sink waits on its own thread for the main loop to take
+/// the stream's first picture, and gives the stream up if that takes a second.
+class CountingVideo : public VideoPlayer {
+public:
+    CountingVideo(std::unique_ptr<VideoPlayer> real, int& count) : m_real(std::move(real)), m_count(count)
+    {
+        m_events[0] = m_real->MetadataReady.Subscribe([this] {
+            SetOpening(false);
+            MetadataReady.Raise();
+        });
+        m_events[1] = m_real->Finished.Subscribe([this] { Finished.Raise(); });
+        m_events[2] = m_real->Failed.Subscribe([this](VideoError error) {
+            SetOpening(false);
+            Failed.Raise(error);
+        });
+    }
+    ~CountingVideo() override { SetOpening(false); }
+
+    void SetOutput(QObject* sink) override { m_real->SetOutput(sink); }
+    void Open(const QString& location) override
+    {
+        SetOpening(true);
+        m_real->Open(location);
+    }
+    void Play() override { m_real->Play(); }
+    void Pause() override { m_real->Pause(); }
+    void Seek(double seconds) override { m_real->Seek(seconds); }
+    bool IsPlaying() const override { return m_real->IsPlaying(); }
+    double CurrentTime() const override { return m_real->CurrentTime(); }
+    double Duration() const override { return m_real->Duration(); }
+    TimeRange SeekableRange() const override { return m_real->SeekableRange(); }
+    std::vector<TimeRange> BufferedRanges() const override { return m_real->BufferedRanges(); }
+
+private:
+    void SetOpening(bool isOpening)
+    {
+        if (std::exchange(m_isOpening, isOpening) != isOpening)
+            m_count += isOpening ? 1 : -1;
+    }
+
+    std::unique_ptr<VideoPlayer> m_real;
+    int& m_count;
+    bool m_isOpening = false;
+    std::array<Subscription, 3> m_events;
+};
+
 } // namespace
 
 void AppRig::AnimationClock::start()
@@ -83,6 +129,9 @@ AppRig::AppRig() : config(ConfigForService(service.BaseUrl())), platform(world.M
     platform.system = system;
     platform.crashReporter = nullptr;
     platform.http = std::make_shared<CountingHttp>(platform.http, m_transfers);
+    platform.makeVideoPlayer = [this, make = platform.makeVideoPlayer] {
+        return std::make_unique<CountingVideo>(make(), m_openingVideos);
+    };
     platform.makeAudioPlayer = [this](const QUrl&, Repeat repeat) {
         return std::make_unique<CountingAudio>(sounds, repeat);
     };
@@ -210,8 +259,8 @@ bool AppRig::IsAskingToConnect()
 
 void AppRig::Step()
 {
-    if (!service.IsStalled() && !Eventually([this] { return m_transfers == 0; }))
-        qFatal("The service does not answer");
+    if (!service.IsStalled() && !Eventually([this] { return m_transfers == 0 && m_openingVideos == 0; }))
+        qFatal("The service or a video does not answer");
     loop.Step();
     // Animations are started and stopped by queued calls.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);

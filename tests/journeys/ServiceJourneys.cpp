@@ -3,6 +3,8 @@
 #include "harness/ScreenGallery.h"
 #include "link/BLEController.h"
 
+#include <thread>
+
 namespace vorn {
 namespace {
 
@@ -118,6 +120,17 @@ TEST_F(Journey, ATeachingVideoPlaysPausesAndSeeks)
     EXPECT_TRUE(RunUntil([&] { return position() > 0.67; }));
     Tap("CloseBtn");
     EXPECT_FALSE(IsShown("TeachVideoTipPanel"));
+}
+
+TEST_F(Journey, AVideoIsReadyByTheNextFramesThoughTheMachineIsBusy)
+{
+    Launch();
+    TipManager::Instance().ShowTeachVideoTipPanel("2");
+    Advance(0.1);
+    // A loaded machine can keep the main loop from the decoder's sink that long, which then gives the stream up.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+    Advance(0.1);
+    EXPECT_FALSE(IsShown("loding"));
 }
 
 TEST_F(Journey, TheConsentLinksOpenInTheOrderOfTheirText)
