@@ -134,7 +134,7 @@ ValueRange BlockGamePanel::AllJointRange(RobotJointType joint) const
 void BlockGamePanel::OnCreatOneBlock(VisualViewBase& view)
 {
     const bool isAdmitted = CheckCreatView(CurrentGameCreatList, GetWorkspace(), view);
-    view.touchable = isAdmitted ? VisualViewBase::Touchable::ValueButtons : VisualViewBase::Touchable::Nothing;
+    view.m_touchable = isAdmitted ? VisualViewBase::Touchable::ValueButtons : VisualViewBase::Touchable::Nothing;
     if (isAdmitted) {
         m_quotas.Spend(view);
         SetCreatPlaneView();
