@@ -83,7 +83,7 @@ void BlockGamePanel::AudioBtnEvent()
     if (IsInEditorBegin() || IsRunning())
         return;
     if (auto* sounds = UIManager::Instance().GetPanel<PlayAudioPanel>()) {
-        sounds->Init([this](const QString& key) { CurrentAudioFileKey = key; }, CurrentAudioFileKey);
+        sounds->Init([this](const QString& key) { SetCurrentAudioFileKey(key); }, CurrentAudioFileKey());
         UIManager::Instance().ShowOverPanel(UIPanel::PlayAudioPanel);
     }
 }
