@@ -24,7 +24,7 @@ void RegisterActions()
     new RecordingManager(&panels);
 
     TipManager& tips = TipManager::Instance();
-    tips.ActionTip.Register<ActionTipPanel>();
+    tips.m_actionTipPanel.Register<ActionTipPanel>();
     tips.ShowActionPartTipPanel.Register<ActionPartTipPanel>();
     tips.ShowmDownCenterItemDetailTipPanel.Register<DownCenterItemDetailTipPanel>();
     tips.ShowAudioTipPlanel.Register<AudioTipPanel>();

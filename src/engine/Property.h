@@ -7,7 +7,7 @@
 /// class.
 #define VORN_PROPERTY(Type, name, Name, initial) VORN_PROPERTY_IN(Type, name, Name, m_##name, initial)
 
-/// The same over a field of another name, for a field whose name is given.
+/// The same over `field`, for a field not called `m_<name>` (one that keeps the name it was designed with).
 #define VORN_PROPERTY_IN(Type, name, Name, field, initial)                                                             \
     Q_PROPERTY(Type name READ Name NOTIFY name##Changed)                                                               \
 public:                                                                                                                \

@@ -11,8 +11,8 @@ namespace vorn {
 /// step ends at any wait, which is not waited for.
 class RoutineStepManager : public Behaviour, public AppWide<RoutineStepManager> {
 public:
-    /// The most steps that catching up takes in a frame: thirty routines of ten waits each, so that a routine that
-    /// never ends can't hold up the frame.
+    /// The most steps that catching up takes in a frame, so that a routine that never ends can't hold up the frame. A
+    /// routine of ten waits takes eleven steps, so this is some twenty-seven of them.
     static constexpr int CatchUpBudget = 300;
 
     void EnqueueWork(Routine routine) { mRoutineQueue.push_back(std::move(routine).IntoFiber()); }

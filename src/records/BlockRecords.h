@@ -9,20 +9,21 @@ namespace vorn {
 
 enum class BlockType { None, StartBlock, ActionBlock, IfBlock, LoopBlock, DanceBlock, ActionBlockChild, SingleCommand };
 
+/// Saved by number in every block program.
 enum class SingleCommandType {
-    MoveForward,
-    ComeBack,
-    RollOut,
-    RollBack,
-    ShiftLeft,
-    ShiftRight,
-    TurnLeft,
-    TurnRight,
-    RobotPose,
-    VehiclePose,
-    MoveLeft,
-    MoveRight,
-    OpenFire,
+    MoveForward = 0,
+    ComeBack = 1,
+    RollOut = 2,
+    RollBack = 3,
+    ShiftLeft = 4,
+    ShiftRight = 5,
+    TurnLeft = 6,
+    TurnRight = 7,
+    RobotPose = 8,
+    VehiclePose = 9,
+    MoveLeft = 10,
+    MoveRight = 11,
+    OpenFire = 12,
 };
 
 struct BlockModelBase {

@@ -6,17 +6,18 @@ namespace vorn {
 namespace languages {
 Q_NAMESPACE
 
+/// Saved by number in the settings.
 enum class LanguageTypeEnum {
     All = 0, ///< Names no table.
-    English,
-    Simplified_Chinese,
-    Traditional_Chinese,
-    Japanese,
-    Korean,
-    German,
-    Spanish,
-    French,
-    Italian,
+    English = 1,
+    Simplified_Chinese = 2,
+    Traditional_Chinese = 3,
+    Japanese = 4,
+    Korean = 5,
+    German = 6,
+    Spanish = 7,
+    French = 8,
+    Italian = 9,
 };
 Q_ENUM_NS(LanguageTypeEnum)
 

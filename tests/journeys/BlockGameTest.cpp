@@ -128,7 +128,7 @@ TEST_F(BlockGameTest, PlaysTheUsersBlocksUntilTheAnswerIsWhole)
     Build(1);
     EXPECT_NEAR(secondsToUpload(), 3, 0.15);
     EXPECT_EQ(robot.File(RunningActionTempPath), ActionData::FromPoses(std::array{left, VisualActionData()}));
-    EXPECT_EQ(Block(2).touchable, VisualViewBase::Touchable::Nothing);
+    EXPECT_EQ(Block(2).m_touchable, VisualViewBase::Touchable::Nothing);
 
     BuildNextStep(*this, Mission(1));
     static_cast<ActionBlockChildUI&>(Block(4)).SetAngle(-39);

@@ -185,13 +185,13 @@ TEST_P(BlockJourney, LockedBlocksAndTemplatesLetTouchesPass)
     VisualViewBase& loopBlock = hands.Make("CreatLoopUI", hands.Under(hands.Start()));
     hands.Screen().Canvas().CreatActionUI->SetCreatEnable(false);
     hands.Make("CreatActionUI", hands.On(loopBlock, 95));
-    loopBlock.touchable = VisualViewBase::Touchable::ValueButtons;
+    loopBlock.m_touchable = VisualViewBase::Touchable::ValueButtons;
     hands.Drag(hands.On(loopBlock), At({0.45, 0.7}));
     EXPECT_EQ(hands.Program(), "S(L)");
     hands.Step(loopBlock, Value::LoopTimes, 1);
     EXPECT_EQ(static_cast<LoopBlockUI&>(loopBlock).LoopTimes(), "3");
 
-    loopBlock.touchable = VisualViewBase::Touchable::Nothing;
+    loopBlock.m_touchable = VisualViewBase::Touchable::Nothing;
     hands.Tap(hands.On(loopBlock, Value::LoopTimes));
     EXPECT_FALSE(IsShown("ValueSlider"));
 }

@@ -37,6 +37,18 @@ TEST(BlockProgramFormat, ReadsBackWhatItWrote)
         EXPECT_FALSE(JsonHelper::FormJosn<ActionBlockChildModel>(entry)) << entry;
 }
 
+TEST(BlockProgramFormat, CommandsAreSavedByTheirNumbers)
+{
+    for (const auto& [command, number] : {std::pair{SingleCommandType::MoveForward, "0"},
+                                          {SingleCommandType::RobotPose, "8"},
+                                          {SingleCommandType::OpenFire, "12"}}) {
+        const QByteArray text = QByteArray(R"({"CommandType":)") + number + "}";
+        const auto read = JsonHelper::FormJosn<SingleCommandModel>(text);
+        ASSERT_TRUE(read) << number;
+        EXPECT_EQ(read->CommandType, command) << number;
+    }
+}
+
 TEST(ManualProgramFormat, IsCompactWithPicturesAsNumbers)
 {
     const ManulDataInfo program{"12/045", {{{-240, 0, 7}, "\x89PNG"}, {{1}, ""}}};

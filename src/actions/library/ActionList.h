@@ -16,7 +16,7 @@ class ActionList : public vorn::Behaviour {
     QML_UNCREATABLE("Owned by a screen")
     /// A model of the rows that pass the filter.
     Q_PROPERTY(QObject* shownRows READ ShownRows CONSTANT)
-    VORN_PROPERTY(bool, inEditor, InEditor, false)
+    VORN_PROPERTY_IN(bool, inEditor, InEditor, inEditor, false)
 
 public:
     /// How one screen's list differs from the other's.

@@ -6,13 +6,13 @@
 namespace vorn {
 
 AudioTipItem::AudioTipItem(QString key, QString name, KeyHandler choose)
-    : m_key(std::move(key)), _name(std::move(name)), m_choose(std::move(choose))
+    : _audioKeyName(std::move(key)), m_name(std::move(name)), _chooseAudioEvent(std::move(choose))
 {
 }
 
 bool AudioTipItem::IsSilence() const
 {
-    return m_key.isEmpty() || m_key == RobotSounds::NoVoiceLine;
+    return _audioKeyName.isEmpty() || _audioKeyName == RobotSounds::NoVoiceLine;
 }
 
 void AudioTipItem::PlayBtnEvent() const
@@ -20,13 +20,13 @@ void AudioTipItem::PlayBtnEvent() const
     if (Locked())
         Toast("TEXT_PA_Unlock");
     else
-        RobotSounds::Play(m_key);
+        RobotSounds::Play(_audioKeyName);
 }
 
 void AudioTipItem::UseBtnEvent() const
 {
     if (CanBeChosen())
-        m_choose(m_key);
+        _chooseAudioEvent(_audioKeyName);
 }
 
 } // namespace vorn

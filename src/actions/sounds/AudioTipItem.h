@@ -14,7 +14,7 @@ class AudioTipItem : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("Made by a sound picker")
     Q_PROPERTY(QString key READ Key CONSTANT)
-    Q_PROPERTY(QString name MEMBER _name CONSTANT)
+    Q_PROPERTY(QString name MEMBER m_name CONSTANT)
     Q_PROPERTY(bool isSilence READ IsSilence CONSTANT)
     Q_PROPERTY(bool canBeChosen READ CanBeChosen NOTIFY lockedChanged)
     VORN_PROPERTY(bool, locked, Locked, false)
@@ -26,20 +26,20 @@ public:
     /// Without `choose` the sound can only be heard.
     AudioTipItem(QString key, QString name, KeyHandler choose);
 
-    QString Key() const { return m_key; }
+    QString Key() const { return _audioKeyName; }
     bool IsSilence() const;
-    bool CanBeChosen() const { return m_choose && !Locked(); }
+    bool CanBeChosen() const { return _chooseAudioEvent && !Locked(); }
 
     void SetLock() { SetLocked(true); }
-    void MarkIf(const QString& chosenKey) { SetInUse(chosenKey == m_key); }
+    void MarkIf(const QString& chosenKey) { SetInUse(chosenKey == _audioKeyName); }
 
     Q_INVOKABLE void PlayBtnEvent() const;
     Q_INVOKABLE void UseBtnEvent() const;
 
 private:
-    QString m_key;
-    QString _name;
-    KeyHandler m_choose;
+    QString _audioKeyName;
+    QString m_name;
+    KeyHandler _chooseAudioEvent;
 };
 
 } // namespace vorn

@@ -24,7 +24,7 @@ bool TipManager::ShowRobotStateTip(TipsUIData data)
 void TipManager::ShowActionTip()
 {
     if (!IsOpen(actionTipObj))
-        actionTipObj = ActionTip();
+        actionTipObj = m_actionTipPanel();
 }
 
 void TipManager::ShowWaiting()

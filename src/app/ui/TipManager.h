@@ -56,7 +56,7 @@ public:
     void CloseActionTip() { CloseSingle(actionTipObj); }
 
     /// What `ShowActionTip` opens.
-    Opener<> ActionTip;
+    Opener<> m_actionTipPanel;
     Opener<ValueRequest> OpenGetValuePlane;
     Opener<BagValueRequest> OpenGetBagValPanel;
     /// The mission, the time used in milliseconds, and which game it belongs to.

@@ -11,8 +11,6 @@ class BlockPanel : public vorn::BlockScreen {
     QML_ELEMENT
     QML_UNCREATABLE("Made by the panel manager")
     Q_PROPERTY(vorn::BlockTrash* trash MEMBER m_trash CONSTANT)
-    /// Kept from visit to visit; only the sound picker changes it.
-    VORN_PROPERTY(QString, currentAudioFileKey, CurrentAudioFileKey, {})
 
 public:
     explicit BlockPanel(QObject* parent);

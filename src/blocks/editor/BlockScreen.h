@@ -19,6 +19,8 @@ class BlockScreen : public vorn::BasePanel {
     Q_PROPERTY(vorn::VisualJointTipScript* jointTip READ JointTip CONSTANT)
     /// A run is uploading or playing.
     VORN_PROPERTY(bool, isRunning, IsRunning, false)
+    /// Kept from visit to visit; only the sound picker changes it.
+    VORN_PROPERTY(QString, currentAudioFileKey, CurrentAudioFileKey, {})
 
 public:
     static inline const QString ControlsTab = "m_controls_btn";

@@ -7,7 +7,7 @@ namespace vorn {
 BlockTrash::BlockTrash(VisualEditorCanvasControl& canvas, QObject* parent) : QObject(parent)
 {
     m_subscriptions = {
-        canvas.OnBeginDragAction.Subscribe([this](const VisualViewBase& view) { SetShown(!view.isTemplate); }),
+        canvas.OnBeginDragAction.Subscribe([this](const VisualViewBase& view) { SetShown(!view.m_isTemplate); }),
         canvas.OnDragAction.Subscribe(
             [this](const VisualViewBase& view, QPointF point) { SetHighlighted(IsOver(view, point)); }),
         canvas.OnEndDragAction.Subscribe([this, &canvas](VisualViewBase& view, std::optional<QPointF> point) {

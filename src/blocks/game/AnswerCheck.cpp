@@ -46,7 +46,7 @@ void LockBlocks(Workspace& workspace)
 {
     for (VisualViewBase* block : workspace.StartBlock().Tree()) {
         if (block->ParentBlock())
-            block->touchable = VisualViewBase::Touchable::Nothing;
+            block->m_touchable = VisualViewBase::Touchable::Nothing;
     }
 }
 
@@ -59,7 +59,7 @@ bool CheckCreatView(const BuildOrder& answer, const Workspace& workspace, const 
     if (built.empty() || built.size() > answer.size() || block != built.back())
         return false;
     // A joint could never be taken out of a locked action again, which would leave the mission unwinnable.
-    if (block->touchable == VisualViewBase::Touchable::Nothing)
+    if (block->m_touchable == VisualViewBase::Touchable::Nothing)
         return false;
     const BuildStep& step = answer[built.size() - 1];
     return step.kind == block->selfType && !(step.loopId && block->ParentBlock() == &workspace.StartBlock());

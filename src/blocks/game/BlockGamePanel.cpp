@@ -83,7 +83,7 @@ void BlockGamePanel::AudioBtnEvent()
     if (IsInEditorBegin() || IsRunning())
         return;
     if (auto* sounds = UIManager::Instance().GetPanel<PlayAudioPanel>()) {
-        sounds->Init([this](const QString& key) { CurrentAudioFileKey = key; }, CurrentAudioFileKey);
+        sounds->Init([this](const QString& key) { SetCurrentAudioFileKey(key); }, CurrentAudioFileKey());
         UIManager::Instance().ShowOverPanel(UIPanel::PlayAudioPanel);
     }
 }
@@ -134,7 +134,7 @@ ValueRange BlockGamePanel::AllJointRange(RobotJointType joint) const
 void BlockGamePanel::OnCreatOneBlock(VisualViewBase& view)
 {
     const bool isAdmitted = CheckCreatView(CurrentGameCreatList, GetWorkspace(), view);
-    view.touchable = isAdmitted ? VisualViewBase::Touchable::ValueButtons : VisualViewBase::Touchable::Nothing;
+    view.m_touchable = isAdmitted ? VisualViewBase::Touchable::ValueButtons : VisualViewBase::Touchable::Nothing;
     if (isAdmitted) {
         m_quotas.Spend(view);
         SetCreatPlaneView();

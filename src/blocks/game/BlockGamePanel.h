@@ -79,7 +79,6 @@ private:
     double endTime = 0;
     /// The last settlement found the whole answer matched.
     bool RunningIsDone = false;
-    QString CurrentAudioFileKey;
 
     TipFingers* m_fingers = new TipFingers(GetWorkspace(), this);
     RoutineHandle m_removal;

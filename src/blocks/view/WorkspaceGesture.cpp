@@ -36,7 +36,7 @@ void WorkspaceGesture::Move(QPointF point, qsizetype fingerCount)
             return;
         ReleaseButton();
         m_hasPressedBlock =
-            m_block->touchable == VisualViewBase::Touchable::Whole && m_canvas->PressBlock(*m_block, m_start);
+            m_block->m_touchable == VisualViewBase::Touchable::Whole && m_canvas->PressBlock(*m_block, m_start);
     }
     if (m_isPan && fingerCount == 1)
         m_canvas->Pan(movement);

@@ -90,10 +90,10 @@ void WorkspaceView::updatePolish()
     bool startsGlide = false;
     qint64 front = 0;
     for (const auto& [block, item] : m_items) {
-        front = std::max(front, block->siblingIndex);
+        front = std::max(front, block->m_siblingIndex);
         // Only what hangs on the dragged block is in front of it.
-        const bool isCarried = dragged && !dragged->isTemplate && block->siblingIndex >= dragged->siblingIndex;
-        item->setZ(static_cast<qreal>(block->siblingIndex));
+        const bool isCarried = dragged && !dragged->m_isTemplate && block->m_siblingIndex >= dragged->m_siblingIndex;
+        item->setZ(static_cast<qreal>(block->m_siblingIndex));
         item->SetLifted(block == dragged);
         const bool hasMoved = item->Retarget();
         if (isCarried)
@@ -113,8 +113,8 @@ void WorkspaceView::updatePolish()
         SetHintPosition(VisualEditorCanvasControl::Flip(hint->position));
         SetHintWidth(MetricsOf(hint->kind).width);
     }
-    const bool isBlockHeld = dragged && !dragged->isTemplate;
-    SetHintZ(static_cast<qreal>(isBlockHeld ? dragged->siblingIndex : front + 1) - 0.5);
+    const bool isBlockHeld = dragged && !dragged->m_isTemplate;
+    SetHintZ(static_cast<qreal>(isBlockHeld ? dragged->m_siblingIndex : front + 1) - 0.5);
     const bool isJoint = hint && hint->kind == BlockType::ActionBlockChild;
     SetHintKind(static_cast<int>(!hint ? BlockType::None : isJoint ? hint->kind : BlockType::SingleCommand));
 }
@@ -125,14 +125,14 @@ void WorkspaceView::Press(QPointF point)
     VisualViewBase* front = nullptr;
     BlockButton* frontButton = nullptr;
     for (const auto& [block, item] : m_items) {
-        if (block->touchable == VisualViewBase::Touchable::Nothing || !block->Rect().Contains(onWorkspace) ||
-            (front && front->siblingIndex > block->siblingIndex))
+        if (block->m_touchable == VisualViewBase::Touchable::Nothing || !block->Rect().Contains(onWorkspace) ||
+            (front && front->m_siblingIndex > block->m_siblingIndex))
             continue;
         const QList<BlockButton*> buttons = item->Buttons();
         const auto button = std::ranges::find_if(buttons, [&](const BlockButton* candidate) {
             return candidate->isVisible() && candidate->contains(mapToItem(candidate, point));
         });
-        if (button != buttons.end() || block->touchable == VisualViewBase::Touchable::Whole) {
+        if (button != buttons.end() || block->m_touchable == VisualViewBase::Touchable::Whole) {
             front = block;
             frontButton = button == buttons.end() ? nullptr : *button;
         }

@@ -18,10 +18,10 @@ int IndexAt(const VisualViewBase& block, const VisualViewBase& container, QPoint
     const int end = static_cast<int>(others.size());
 
     int behindHovered = 0;
-    qint64 front = container.siblingIndex;
+    qint64 front = container.m_siblingIndex;
     for (int i = 0; i < end; ++i) {
-        if (others[i]->siblingIndex > front && others[i]->InSelfRect(point)) {
-            front = others[i]->siblingIndex;
+        if (others[i]->m_siblingIndex > front && others[i]->InSelfRect(point)) {
+            front = others[i]->m_siblingIndex;
             behindHovered = i + 1;
         }
     }

@@ -8,7 +8,7 @@ TempBlockUI::TempBlockUI(const QString& name, Workspace& workspace, Maker maker,
     : QObject(parent), m_workspace(workspace), m_maker(std::move(maker)), m_sample(m_maker())
 {
     setObjectName(name);
-    m_sample->isTemplate = true;
+    m_sample->m_isTemplate = true;
 }
 
 void TempBlockUI::OnDrag(QPointF point, bool isInCreatBox)

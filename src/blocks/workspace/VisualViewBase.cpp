@@ -106,7 +106,7 @@ std::vector<int> VisualViewBase::ChildIds() const
 {
     std::vector<int> ids;
     for (VisualViewBase* child : m_childBlocks) {
-        if (!child->isTemplate)
+        if (!child->m_isTemplate)
             ids.push_back(child->MBlockModle().Id);
     }
     return ids;

@@ -25,11 +25,11 @@ public:
     enum class Touchable { Whole, ValueButtons, Nothing };
 
     const BlockType selfType;
-    Touchable touchable = Touchable::Whole;
+    Touchable m_touchable = Touchable::Whole;
     /// The higher, the further in front.
-    qint64 siblingIndex = 0;
+    qint64 m_siblingIndex = 0;
     /// A palette's sample, which is dragged like a block but never registered or saved.
-    bool isTemplate = false;
+    bool m_isTemplate = false;
 
     BlockMetrics Metrics() const { return MetricsOf(selfType); }
     /// The centre, y upward.

@@ -42,7 +42,7 @@ Workspace::Workspace()
 VisualViewBase& Workspace::CreatBlockUI(std::unique_ptr<VisualViewBase> view)
 {
     VisualViewBase& added = *m_allBlockUI.emplace_back(std::move(view));
-    added.siblingIndex = ++m_frontIndex;
+    added.m_siblingIndex = ++m_frontIndex;
     m_isChanged = true;
     QObject::connect(&added, &VisualViewBase::valuesChanged, &added, [this] { m_isChanged = true; });
     BlockAdded.Raise(added);
@@ -115,7 +115,7 @@ void Workspace::OnDrag(VisualViewBase& view, QPointF from, QPointF to)
 {
     view.MoveTranform(to - from);
     // A palette's sample that goes back changes nothing; once dropped, it is a new block.
-    m_isChanged = m_isChanged || !view.isTemplate;
+    m_isChanged = m_isChanged || !view.m_isTemplate;
     if (VisualViewBase* parent = GetParentBlock(view, to)) {
         Log::Info("到了添加块环节，" + parent->objectName());
         AddChild(*parent, view, to);
@@ -125,7 +125,7 @@ void Workspace::OnDrag(VisualViewBase& view, QPointF from, QPointF to)
         view.SetLook(Look::Down);
     }
     // A block that was still selected has not been raised by its press.
-    if (LastOf(view).siblingIndex != m_frontIndex)
+    if (LastOf(view).m_siblingIndex != m_frontIndex)
         BringToFront(view);
     Rearranged.Raise();
 }
@@ -168,7 +168,7 @@ VisualViewBase* Workspace::GetParentBlock(const VisualViewBase& view, QPointF po
     VisualViewBase* front = nullptr;
     for (const auto& candidate : m_allBlockUI) {
         if (candidate.get() != &view && AttachRule::CanParent(view.selfType, candidate->selfType) &&
-            (!front || candidate->siblingIndex > front->siblingIndex) && candidate->InSelfRect(point))
+            (!front || candidate->m_siblingIndex > front->m_siblingIndex) && candidate->InSelfRect(point))
             front = candidate.get();
     }
     return front;
@@ -202,7 +202,7 @@ void Workspace::AddChild(VisualViewBase& container, VisualViewBase& view, QPoint
 void Workspace::BringToFront(VisualViewBase& view)
 {
     for (VisualViewBase* block : view.Tree())
-        block->siblingIndex = ++m_frontIndex;
+        block->m_siblingIndex = ++m_frontIndex;
 }
 
 void Workspace::LayOut(VisualViewBase& view)

@@ -15,7 +15,7 @@ constexpr double SpringBackSeconds = 0.3;
 
 MainPanelBgController::MainPanelBgController(View* home) : View(home)
 {
-    const auto follow = [this, home] { _animator->SetActive(home->Interactable()); };
+    const auto follow = [this, home] { m_animator->SetActive(home->Interactable()); };
     connect(home, &View::interactableChanged, this, follow);
     follow();
 }

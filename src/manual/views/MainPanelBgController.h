@@ -12,7 +12,7 @@ class MainPanelBgController : public vorn::View {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made with the model's scene")
-    Q_PROPERTY(vorn::MainModeAniController* animator MEMBER _animator CONSTANT)
+    Q_PROPERTY(vorn::MainModeAniController* animator MEMBER m_animator CONSTANT)
     /// In degrees: x is the yaw and y the pitch.
     VORN_PROPERTY(QPointF, turn, Turn, {})
 
@@ -31,7 +31,7 @@ protected:
 private:
     Routine RotateCameraToNormal();
 
-    MainModeAniController* _animator = new MainModeAniController(this);
+    MainModeAniController* m_animator = new MainModeAniController(this);
     bool CanDrag = false;
     qreal RotateHSum = 0;
     qreal RotateVSum = 0;
