@@ -12,7 +12,7 @@ AudioTipItem::AudioTipItem(QString key, QString name, KeyHandler choose)
 
 bool AudioTipItem::IsSilence() const
 {
-    return _audioKeyName.isEmpty() || _audioKeyName == RobotSounds::NoVoiceLine;
+    return RobotSounds::IsSilence(_audioKeyName);
 }
 
 void AudioTipItem::PlayBtnEvent() const
