@@ -1,5 +1,7 @@
 #include "link/LinkUi.h"
 
+#include <utility>
+
 namespace vorn {
 
 void LinkUi::DropWaits()
@@ -9,7 +11,7 @@ void LinkUi::DropWaits()
         SetWaitingShown(false);
 }
 
-std::optional<int> LinkUi::OpenWait()
+std::optional<int> LinkUi::ShowWaiting()
 {
     if (!MayShowWaiting())
         return std::nullopt;
@@ -18,7 +20,7 @@ std::optional<int> LinkUi::OpenWait()
     return m_round;
 }
 
-void LinkUi::CloseWait(std::optional<int> round)
+void LinkUi::CloseWaiting(std::optional<int> round)
 {
     if (round == m_round && --m_openWaits == 0)
         SetWaitingShown(false);

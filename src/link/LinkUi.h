@@ -31,8 +31,8 @@ private:
     friend class WaitingScope;
 
     /// The round of waits that this one belongs to; none if it holds no overlay.
-    std::optional<int> OpenWait();
-    void CloseWait(std::optional<int> round);
+    std::optional<int> ShowWaiting();
+    void CloseWaiting(std::optional<int> round);
 
     int m_openWaits = 0;
     int m_round = 0;
@@ -42,11 +42,11 @@ private:
 /// routine which is stopped or ends early leaves none behind.
 class WaitingScope {
 public:
-    WaitingScope() : m_round(LinkUi::Instance().OpenWait()) {}
+    WaitingScope() : m_round(LinkUi::Instance().ShowWaiting()) {}
     ~WaitingScope()
     {
         if (LinkUi::Exists())
-            LinkUi::Instance().CloseWait(m_round);
+            LinkUi::Instance().CloseWaiting(m_round);
     }
 
 private:
