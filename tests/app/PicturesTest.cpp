@@ -3,9 +3,9 @@
 #include "app/ui/UIManager.h"
 #include "engine/EnumName.h"
 #include "harness/Journey.h"
+#include "support/CategoryLog.h"
 #include "support/RealTime.h"
 
-#include <QLoggingCategory>
 #include <QMutex>
 #include <QRegularExpression>
 #include <QThread>
@@ -21,19 +21,6 @@ using testing::Truly;
 /// Counts the pictures that Qt Quick decodes, by the thread that does it, from what it reports in its debug log.
 class DecodeCount {
 public:
-    DecodeCount()
-    {
-        s_count = this;
-        m_outer = qInstallMessageHandler(Count);
-        QLoggingCategory::setFilterRules("qt.quick.image.debug=true");
-    }
-    ~DecodeCount()
-    {
-        QLoggingCategory::setFilterRules({});
-        qInstallMessageHandler(m_outer);
-        s_count = nullptr;
-    }
-
     /// The files decoded on the main thread.
     QStringList InPlace() const
     {
@@ -43,24 +30,22 @@ public:
     int Elsewhere() const { return m_elsewhere; }
 
 private:
-    static void Count(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    void Hear(const QString& text)
     {
-        if (QByteArrayView(context.category) != "qt.quick.image")
-            return s_count->m_outer(type, context, text);
         if (QThread::currentThread() != QCoreApplication::instance()->thread()) {
-            ++s_count->m_elsewhere;
+            ++m_elsewhere;
             return;
         }
         static const QRegularExpression file(R"re(([^/]+)"\))re");
-        const QMutexLocker lock(&s_count->m_mutex);
-        s_count->m_inPlace << file.match(text).captured(1);
+        const QMutexLocker lock(&m_mutex);
+        m_inPlace << file.match(text).captured(1);
     }
 
-    static inline DecodeCount* s_count = nullptr;
-    QtMessageHandler m_outer;
     mutable QMutex m_mutex;
     QStringList m_inPlace;
     std::atomic<int> m_elsewhere = 0;
+    // Last, so that it stops hearing before the rest goes.
+    CategoryLog m_log{"qt.quick.image", [this](const QString& text) { Hear(text); }};
 };
 
 void CollectPictures(QQuickItem& item, QList<QQuickItem*>& pictures)
