@@ -3,9 +3,9 @@
 #include "app/ui/UIManager.h"
 #include "engine/EnumName.h"
 #include "harness/Journey.h"
+#include "support/CategoryLog.h"
 #include "support/RealTime.h"
 
-#include <QLoggingCategory>
 #include <QMutex>
 #include <QRegularExpression>
 #include <QThread>
@@ -21,19 +21,6 @@ using testing::Truly;
 /// Counts the pictures that Qt Quick decodes, by the thread that does it, from what it reports in its debug log.
 class DecodeCount {
 public:
-    DecodeCount()
-    {
-        s_count = this;
-        m_outer = qInstallMessageHandler(Count);
-        QLoggingCategory::setFilterRules("qt.quick.image.debug=true");
-    }
-    ~DecodeCount()
-    {
-        QLoggingCategory::setFilterRules({});
-        qInstallMessageHandler(m_outer);
-        s_count = nullptr;
-    }
-
     /// The files decoded on the main thread.
     QStringList InPlace() const
     {
@@ -43,24 +30,22 @@ public:
     int Elsewhere() const { return m_elsewhere; }
 
 private:
-    static void Count(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    void Hear(const QString& text)
     {
-        if (QByteArrayView(context.category) != "qt.quick.image")
-            return s_count->m_outer(type, context, text);
         if (QThread::currentThread() != QCoreApplication::instance()->thread()) {
-            ++s_count->m_elsewhere;
+            ++m_elsewhere;
             return;
         }
         static const QRegularExpression file(R"re(([^/]+)"\))re");
-        const QMutexLocker lock(&s_count->m_mutex);
-        s_count->m_inPlace << file.match(text).captured(1);
+        const QMutexLocker lock(&m_mutex);
+        m_inPlace << file.match(text).captured(1);
     }
 
-    static inline DecodeCount* s_count = nullptr;
-    QtMessageHandler m_outer;
     mutable QMutex m_mutex;
     QStringList m_inPlace;
     std::atomic<int> m_elsewhere = 0;
+    // Last, so that it stops hearing before the rest goes.
+    CategoryLog m_log{"qt.quick.image", [this](const QString& text) { Hear(text); }};
 };
 
 void CollectPictures(QQuickItem& item, QList<QQuickItem*>& pictures)
@@ -101,18 +86,25 @@ TEST_F(Pictures, AScreenOpensWithoutDecodingAndShowsEachPictureAsItArrives)
         UIPanel screen;
         /// What nothing fades in, and is too small to be worth decoding ahead.
         QStringList inPlace;
+        /// Whose missions the missions screen shows.
+        UIPanel game = UIPanel::BlockGamePanel;
     };
     using enum UIPanel;
-    for (const auto& [screen, inPlace] : {
+    for (const auto& [screen, inPlace, game] : {
              Row{ControlPanel, {}},
              Row{ChooseMissionPanel, {}},
+             // Opened again for the other game, whose cards are made as the screen shows, before it fades in.
+             Row{ChooseMissionPanel, {}, ManualGamePanel},
              Row{BlockPanel, {"workspace-dot.svg"}},
              Row{SettingPanel, {}},
          }) {
-        const std::string name = EnumName(screen).toStdString();
+        const std::string name = (EnumName(screen) + " for " + EnumName(game)).toStdString();
         GoHome();
-        // The home screen decodes the screens' backdrop ahead, as it shows.
+        // The home screen decodes the screens' backdrop ahead, as it shows. A hidden overlay may have layout left over
+        // from before, which is not the screen's.
+        Settle();
         ASSERT_TRUE(Eventually([] { return !IsDecodingPictures(); }));
+        UIManager::Instance().SetToPanel(game);
         {
             const DecodeCount decodes;
             UIManager::Instance().ShowPanel(screen);
@@ -132,19 +124,50 @@ TEST_F(Pictures, AScreenOpensWithoutDecodingAndShowsEachPictureAsItArrives)
     }
 }
 
-TEST_F(Pictures, WhatOpensInFullViewHasItsPicturesAtOnce)
+TEST_F(Pictures, WhatAppearsOnAScreenInFullViewHasItsPicturesAtOnce)
 {
-    TipManager::Instance().ShowRobotStateTip({.title = "Tips"});
-    Settle();
-    EXPECT_THAT(PicturesIn("RobotStateTipPanel"), Each(Truly(IsReady))) << "a dialog, which does not fade in";
-
-    GoHome();
-    UIManager::Instance().ShowPanel(UIPanel::ControlPanel);
-    ASSERT_TRUE(AdvanceUntil([] { return !IsWaiting(); }));
-    Tap("LeftHandChooseBtn");
-    const QList<QQuickItem*> choices = PicturesIn("handContentPanel");
-    EXPECT_EQ(choices.size(), 7);
-    EXPECT_THAT(choices, Each(Truly(IsReady))) << "a list that opens on a screen in view";
+    struct Row {
+        const char* what;
+        /// Where it appears, before the count.
+        UIPanel screen;
+        std::function<void(Pictures&)> show;
+        /// Whose pictures.
+        QString item;
+        int pictures;
+    };
+    QQuickWindow& window = Stage::Instance().Window();
+    for (const auto& [what, screen, show, item, pictures] : {
+             Row{"a dialog", UIPanel::MainPanel,
+                 [](Pictures&) { TipManager::Instance().ShowRobotStateTip({.title = "Tips"}); }, "RobotStateTipPanel",
+                 1},
+             Row{"a dialog with a faint choice", UIPanel::MainPanel,
+                 [](Pictures&) { UIManager::Instance().ShowOverPanel(UIPanel::SelectActionStatePanel); },
+                 "SelectActionStatePanel", 2},
+             Row{"a list that opens on a screen", UIPanel::ControlPanel,
+                 [](Pictures& test) { test.Tap("LeftHandChooseBtn"); }, "handContentPanel", 7},
+             // The home screen's hidden copy must not ask first, on another thread, for what both show.
+             Row{"a backdrop in a window resized across a step", UIPanel::ChooseGamePanel,
+                 [&window](Pictures&) {
+                     const QSize size = window.size() + QSize(256, 256);
+                     window.resize(size);
+                     ASSERT_TRUE(Eventually([&] { return window.contentItem()->size() == QSizeF(size); }));
+                 },
+                 "ChooseGamePanel", 5},
+         }) {
+        GoHome();
+        if (screen != UIPanel::MainPanel)
+            UIManager::Instance().ShowPanel(screen);
+        ASSERT_TRUE(AdvanceUntil([] { return !IsWaiting(); }));
+        Advance(1);
+        ASSERT_TRUE(Eventually([] { return !IsDecodingPictures(); }));
+        const DecodeCount decodes;
+        show(*this);
+        Settle();
+        const QList<QQuickItem*> shown = PicturesIn(item);
+        EXPECT_EQ(shown.size(), pictures) << what;
+        EXPECT_THAT(shown, Each(Truly(IsReady))) << what;
+        EXPECT_EQ(decodes.Elsewhere(), 0) << what;
+    }
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "app/ui/Entrance.h"
 #include "bench/Screens.h"
 #include "bench/StartProgram.h"
 #include "engine/EnumName.h"
@@ -39,6 +40,18 @@ private:
     QElapsedTimer m_drawing;
 };
 
+/// The item within that its entrance fades in, or null.
+const QQuickItem* FadedIn(const QQuickItem& item)
+{
+    if (qmlAttachedPropertiesObject<Entrance>(&item, false))
+        return &item;
+    for (const QQuickItem* child : item.childItems()) {
+        if (const QQuickItem* found = FadedIn(*child))
+            return found;
+    }
+    return nullptr;
+}
+
 /// The home screen as a user first sees it: drawn, with the pictures that it decodes meanwhile on another thread.
 /// What the start leaves to be laid out or decoded is then not counted to the first screen opened.
 void LookAtHome(AppRig& app)
@@ -69,6 +82,11 @@ void OpenScreen(benchmark::State& state)
     LookAtHome(app);
     const double first = Open(screen);
     state.counters["first_ms"] = first;
+    // The first frame that draws the screen's content, which its entrance fades in from nothing by the app's clock.
+    const QQuickItem* shown = Stage::FindItem(&Stage::Instance().Canvas(), EnumName(screen));
+    const QQuickItem* content = shown ? FadedIn(*shown) : nullptr;
+    if (!content || !app.AdvanceUntil([content] { return content->opacity() > 0; }, 1))
+        qFatal("The screen did not fade in");
     state.counters["first_frame_ms"] = NextFrame().Milliseconds();
     state.counters["first_to_bare"] = first / BareStart();
     for ([[maybe_unused]] const auto iteration : state) {

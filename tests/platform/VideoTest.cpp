@@ -1,8 +1,8 @@
 #include "platform/desktop/QtVideoPlayer.h"
 #include "sim/web/SimWebService.h"
+#include "support/CategoryLog.h"
 #include "support/RealTime.h"
 
-#include <QLoggingCategory>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -83,18 +83,6 @@ private:
 /// taken the picture, and gives up after 0.3 s; a player stopped during that wait holds the loop until then.
 class SinkHandOver {
 public:
-    SinkHandOver() : m_outerHandler(qInstallMessageHandler(Keep))
-    {
-        current = this;
-        QLoggingCategory::setFilterRules(QString(Category) + ".debug=true");
-    }
-    ~SinkHandOver()
-    {
-        QLoggingCategory::setFilterRules({});
-        qInstallMessageHandler(m_outerHandler);
-        current = nullptr;
-    }
-
     void Reset()
     {
         offered = 0;
@@ -106,23 +94,19 @@ public:
     std::atomic<bool> isWaiting = false;
 
 private:
-    static constexpr auto Category = "qt.multimedia.gstvideorenderer";
-
-    static void Keep(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    void Hear(const QString& text)
     {
-        if (context.category != std::string_view(Category))
-            return current->m_outerHandler(type, context, text);
         // From the sink's thread, before its wait; then from the loop, as it takes the picture.
         if (text == "QGstVideoRenderer::render") {
-            ++current->offered;
-            current->isWaiting = true;
+            ++offered;
+            isWaiting = true;
         } else if (text.startsWith("QGstVideoRenderer::handleEvent(renderBuffer)")) {
-            current->isWaiting = false;
+            isWaiting = false;
         }
     }
 
-    static inline SinkHandOver* current = nullptr;
-    QtMessageHandler m_outerHandler;
+    // Last, so that it stops hearing before the rest goes.
+    CategoryLog m_log{"qt.multimedia.gstvideorenderer", [this](const QString& text) { Hear(text); }};
 };
 
 class VideoSourceTest : public VideoTest, public WithParamInterface<std::string> {};

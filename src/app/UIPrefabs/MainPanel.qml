@@ -33,9 +33,8 @@ PanelView {
         }
     }
 
-    // The other screens' backdrop, decoded while this one shows, so that the first of them to open has it at once.
-    // It is never shown, so it never needs to be decoded in place.
-    Backdrop { visible: false; asynchronous: true }
+    // The other screens' backdrop, decoded as this one fades in, so that the first of them to open has it at once.
+    Backdrop { visible: false }
 
     RowLayout {
         id: bar

@@ -41,13 +41,10 @@ QQuickItem* Ui::FindItem(const QString& name) const
     return item;
 }
 
-bool Ui::IsFaint(const QQuickItem* item) const
+Entrance* Ui::EntranceOf(const QQuickItem* item) const
 {
-    for (; item; item = item->parentItem()) {
-        if (item->opacity() < 1)
-            return true;
-    }
-    return false;
+    // Owned by its item, which QML never collects while the item uses it.
+    return Entrance::Of(item);
 }
 
 void Ui::CopyText(const QString& text) const

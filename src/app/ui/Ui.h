@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ui/Entrance.h"
 #include "engine/Property.h"
 
 #include <QColor>
@@ -24,8 +25,8 @@ public:
     Q_INVOKABLE QString RichText(const QString& text, const QColor& linkColor, int pixelSize) const;
     /// The frontmost visible item of that name in the window, or null.
     Q_INVOKABLE QQuickItem* FindItem(const QString& name) const;
-    /// Whether the item is drawn faded, as it is while its screen fades in.
-    Q_INVOKABLE bool IsFaint(const QQuickItem* item) const;
+    /// The entrance of the screen that the item is part of, or null.
+    Q_INVOKABLE vorn::Entrance* EntranceOf(const QQuickItem* item) const;
     /// Puts the text on the clipboard, and says so.
     Q_INVOKABLE void CopyText(const QString& text) const;
 };

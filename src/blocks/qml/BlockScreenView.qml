@@ -15,7 +15,7 @@ PanelView {
     backdrop: [
         Rectangle { anchors.fill: parent; color: Qt.alpha(Theme.background, 0.7) },
         // The dots move with the sheet, which shows a pan even where there is no block.
-        Image {
+        AsyncImage {
             x: workspaceView.sheet.x % 48 - 48
             y: workspaceView.sheet.y % 48 - 48
             width: root.width + 144

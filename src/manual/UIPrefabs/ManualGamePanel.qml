@@ -20,7 +20,7 @@ PoseScreenView {
             spacing: Theme.smallGap
 
             Heading { Layout.fillWidth: true; key: root.panel.missionKey; horizontalAlignment: Text.AlignHCenter }
-            AsyncImage { Layout.fillWidth: true; Layout.fillHeight: true; source: root.panel.cover; fillMode: Image.PreserveAspectFit; mipmap: true }
+            Picture { Layout.fillWidth: true; Layout.fillHeight: true; file: root.panel.cover; mipmap: true }
             Paragraph {
                 Layout.fillWidth: true
                 key: root.panel.missionKey ? root.panel.missionKey + "_Desc" : ""

@@ -1,20 +1,23 @@
 import QtQuick
 import Vorn.App
 
-// One of the files in assets/pictures, fitted into the item and as sharp as the display. It has no size of its own.
+// A picture fitted into the item, decoded at the size that it is shown, as sharp as the display. It has no size of its
+// own.
 Item {
     id: root
 
+    // One of the files in assets/pictures, or any other file.
     property string name
-    // Decodes on another thread, for pictures that may come many at once and can show a moment late.
-    property alias asynchronous: image.asynchronous
+    property url file: name ? "qrc:/assets/pictures/" + name : ""
+    // For a picture that is also shown smaller than its item.
+    property alias mipmap: image.mipmap
     readonly property int pixelHeight: Math.ceil(height * Ui.pixelRatio / 16) * 16
 
     AsyncImage {
         id: image
 
         anchors.fill: parent
-        source: root.name && root.pixelHeight > 0 ? "qrc:/assets/pictures/" + root.name : ""
+        source: root.pixelHeight > 0 ? root.file : ""
         sourceSize.height: root.pixelHeight
         fillMode: Image.PreserveAspectFit
     }

@@ -13,7 +13,16 @@ Item {
     property alias picture: back.picture
     property real topInset: Theme.navBarHeight
 
-    onVisibleChanged: if (visible) entrance.restart()
+    onVisibleChanged: {
+        if (visible) {
+            entrance.restart();
+        } else {
+            // Already for the next entrance, since the children that it shows make their items before it hears
+            // that it is shown.
+            entrance.stop();
+            body.Entrance.running = true;
+        }
+    }
 
     // Nothing fades it in, so it is decoded in place, unless the home screen has decoded it ahead.
     Backdrop {
@@ -30,10 +39,21 @@ Item {
             anchors.fill: parent
             anchors.margins: Theme.margin
             anchors.topMargin: root.topInset
-            // Faded from the start, so that the pictures made with it know that they may arrive a moment late.
+            // What is made within it until it is fully shown appears faint, so its pictures may arrive a moment late.
             opacity: 0
+            Entrance.running: true
 
-            NumberAnimation { id: entrance; target: body; property: "opacity"; from: 0; to: 1; duration: Theme.smooth; running: true }
+            NumberAnimation {
+                id: entrance
+
+                target: body
+                property: "opacity"
+                from: 0
+                to: 1
+                duration: Theme.smooth
+                running: true
+                onFinished: body.Entrance.running = false
+            }
         }
     }
     Item { id: front; anchors.fill: parent }

@@ -11,12 +11,11 @@ Card {
 
     InputBlocker {}
 
-    AsyncImage {
+    Picture {
         anchors.fill: parent
         anchors.margins: Theme.smallGap
         anchors.bottomMargin: root.height - name.y
-        source: root.panel.missionCover
-        fillMode: Image.PreserveAspectFit
+        file: root.panel.missionCover
         mipmap: true
     }
 

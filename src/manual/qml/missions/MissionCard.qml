@@ -23,13 +23,12 @@ Pressable {
         cut: 44
     }
     contentItem: Item {
-        AsyncImage {
+        Picture {
             x: Theme.gap
             y: 76
             width: parent.width - 2 * x
             height: 370
-            source: root.mission.cover
-            fillMode: Image.PreserveAspectFit
+            file: root.mission.cover
             mipmap: true
             opacity: root.mission.locked ? 0.25 : 1
         }
