@@ -80,7 +80,7 @@ void BLEController::ConnectDevice(const QString& devAddress, const QString& devN
     m_connectionSequence.Stop();
     _devName = devName;
     _devAddress = devAddress;
-    LinkUi::Instance().ShowWaiting();
+    m_connecting.emplace();
     Bluetooth->ConectToPeripheral(
         devAddress, [this] { Connected(); }, [this] { DisConnected(); });
 }
@@ -91,6 +91,7 @@ void BLEController::Connected()
     InitializePhase_Robot = Phase::Linked;
     m_isConnected = true;
     m_connectionSequence = m_routines.Start(CheckBleConnecting());
+    m_connecting.reset();
 }
 
 void BLEController::DisConnected()
@@ -98,7 +99,7 @@ void BLEController::DisConnected()
     Log::Info("111111111111111111------------断开连接-----------------111111111111111");
     ConnectedDevChangeEvent.Raise(QString(_devAddress), QString(_devName), false);
     ForgetDevice();
-    LinkUi::Instance().CloseWaiting();
+    LinkUi::Instance().DropWaits();
 }
 
 void BLEController::DisConnect()
@@ -116,6 +117,7 @@ void BLEController::ForgetDevice()
     _devAddress.clear();
     _devName.clear();
     m_isConnected = false;
+    m_connecting.reset();
 }
 
 void BLEController::Send(CommandType type, Bytes data)

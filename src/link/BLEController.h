@@ -4,6 +4,7 @@
 #include "engine/RoutineOwner.h"
 #include "link/BLEProtocol2.h"
 #include "link/IBluetooth.h"
+#include "link/LinkUi.h"
 #include "link/RobotInfo.h"
 #include "records/RobotActionModel.h"
 
@@ -125,6 +126,8 @@ private:
     std::optional<DeviceInfoModel> _deviceInfoModel;
     std::optional<DeviceDetailInfoModel> _deviceDetailInfoModel;
     RoutineHandle m_connectionSequence;
+    /// From the request to connect until the transport's answer.
+    std::optional<WaitingScope> m_connecting;
     RoutineOwner m_routines;
 };
 

@@ -107,8 +107,6 @@ Task<Outcome> BagPlayLocalActionFile::BuildAndPlay(QString path, ProgramKind kin
         co_return data.Error().outcome;
     if (isBlock)
         Log::Info(QString::number(data->size()));
-    else
-        LinkUi::Instance().ShowWaiting();
 
     UploadPlan plan = isBlock ? UploadPlan::ForBlockProgram() : UploadPlan::ForManualProgram();
     plan.maxSends = MaxSends;

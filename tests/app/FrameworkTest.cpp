@@ -124,29 +124,48 @@ public:
     {
         LeaveAfterAsking([this] {
             ++leaves;
-            After(1, [] { UIManager::Instance().ClosePanel(); });
+            After(1, [this] { UIManager::Instance().ClosePanel(*this); });
         });
     }
 
     int leaves = 0;
 };
 
-TEST_F(Shell, OnceTheUserChoosesToLeaveNoBackAsksOrStartsAnythingMore)
-{
-    Quit();
-    registerMore = [] {
-        UIManager::Instance().Register(UIPanel::SettingPanel, [](QObject* parent) { return new SlowLeaver(parent); });
-    };
-    Launch(Window::None);
-    UIManager& panels = UIManager::Instance();
-    panels.ShowPanel(UIPanel::SettingPanel);
-    auto& leaver = static_cast<SlowLeaver&>(*panels.GetTopPanel());
-    leaver.Back();
-    ASSERT_EQ(Open<TipsWithoutContentPanel>().size(), 1);
-    Open<TipsWithoutContentPanel>().at(0)->Cancel();
-    Advance(0.5);
-    ASSERT_TRUE(Open<TipsWithoutContentPanel>().isEmpty());
+/// The settings screen is a slow leaver, shown over home.
+class Leaving : public Shell {
+protected:
+    Leaving()
+    {
+        Quit();
+        registerMore = [] {
+            UIManager::Instance().Register(UIPanel::SettingPanel,
+                                           [](QObject* parent) { return new SlowLeaver(parent); });
+        };
+        Launch(Window::None);
+        UIManager::Instance().ShowPanel(UIPanel::SettingPanel);
+    }
 
+    static SlowLeaver& Leaver()
+    {
+        return *static_cast<SlowLeaver*>(UIManager::Instance().GetPanel(UIPanel::SettingPanel));
+    }
+
+    /// Back, and the answer that loses the work.
+    void Leave()
+    {
+        Leaver().Back();
+        ASSERT_EQ(Open<TipsWithoutContentPanel>().size(), 1);
+        Open<TipsWithoutContentPanel>().at(0)->Cancel();
+        Advance(0.5);
+        ASSERT_TRUE(Open<TipsWithoutContentPanel>().isEmpty());
+    }
+};
+
+TEST_F(Leaving, OnceTheUserChoosesToLeaveNoBackAsksOrStartsAnythingMore)
+{
+    UIManager& panels = UIManager::Instance();
+    SlowLeaver& leaver = Leaver();
+    Leave();
     leaver.Back();
     panels.KeyPressed(Qt::Key_Escape);
     panels.KeyPressed(Qt::Key_Back);
@@ -159,6 +178,39 @@ TEST_F(Shell, OnceTheUserChoosesToLeaveNoBackAsksOrStartsAnythingMore)
     panels.ShowPanel(UIPanel::SettingPanel);
     leaver.Back();
     EXPECT_EQ(Open<TipsWithoutContentPanel>().size(), 1) << "the next visit asks again";
+}
+
+TEST_F(Leaving, APanelOnItsWayOutTakesNoInputAndClosesWithWhatIsShownOverIt)
+{
+    UIManager& panels = UIManager::Instance();
+    SlowLeaver& leaver = Leaver();
+    Leave();
+    EXPECT_FALSE(leaver.Interactable());
+    panels.ShowOverPanel(UIPanel::TipPanel);
+    panels.CloseAndResumePanel();
+    EXPECT_FALSE(leaver.Interactable()) << "resumed on its way out";
+    panels.ShowOverPanel(UIPanel::TipPanel);
+    Advance(1);
+    EXPECT_EQ(TopPanel(), UIPanel::MainPanel);
+    EXPECT_FALSE(panels.GetPanelIsActive(UIPanel::TipPanel) || leaver.IsActive());
+    EXPECT_TRUE(panels.GetTopPanel()->Interactable());
+
+    panels.ClosePanel(leaver);
+    panels.ClosePanel(*panels.GetTopPanel());
+    EXPECT_EQ(TopPanel(), UIPanel::MainPanel) << "neither a panel not shown nor home is closed";
+}
+
+TEST_F(Leaving, APanelEnteredAgainIsNoLongerOnItsWayOut)
+{
+    UIManager& panels = UIManager::Instance();
+    SlowLeaver& leaver = Leaver();
+    Leave();
+    panels.ShowOverPanel(UIPanel::TipPanel);
+    panels.ClosePanel();
+    EXPECT_FALSE(leaver.IsLeaving());
+    EXPECT_TRUE(leaver.Interactable());
+    leaver.Back();
+    EXPECT_EQ(Open<TipsWithoutContentPanel>().size(), 1) << "back asks again";
 }
 
 TEST_F(Shell, TheSafeAreaNarrowsScreensAndTheBarButKeepsTheirHeight)

@@ -66,6 +66,7 @@ void Tour(AppRig& app)
 
     TipManager& tips = TipManager::Instance();
     const MissionModel& mission = MissionCatalogue::Missions(ProgramKind::Manual).front();
+    std::optional<WaitingScope> waiting;
     const std::vector<std::function<void()>> overlays{
         [&] { tips.ShowTips({.title = "Tips", .content = "Content"}); },
         [&] { tips.ShowTipsWithoutContent({.title = "Tips"}); },
@@ -90,7 +91,7 @@ void Tour(AppRig& app)
         [&] { tips.ShowPermissionListPanel(); },
         [&] { tips.ShowPermissionListPanelCN(); },
         [&] { Toast("TEXT_AP_DeleteSucceed"); },
-        [&] { tips.ShowWaiting(); },
+        [&] { waiting.emplace(); },
     };
     for (const auto& open : overlays)
         Visit(app, open);

@@ -269,6 +269,46 @@ TEST_F(PoseEditor, TheHomeRobotTurnsWithinItsLimitsAndTakesOffWhenConnected)
     EXPECT_EQ(animator->Flight(), 0);
 }
 
+TEST_F(PoseEditor, IsLeftWhenAnotherWaitEndsWhileItHandsTheRobotBack)
+{
+    // Each way ends a wait in the middle of the hand-back, after which a tap on Load came through the cover.
+    const std::pair<const char*, std::function<void()>> ways[]{
+        {"the top bar's state request",
+         [&] {
+             // The bar shows the robot's state once the robot has told it.
+             BLEController::Instance().OnStateChange.Raise(1);
+             Tap("NavBarPanel/StateBtn");
+             Advance(2.5);
+             Tap("NavBarPanel/BackBtn");
+             Tap("cancelBtn");
+             Advance(0.6);
+         }},
+        {"the end of a play",
+         [&] {
+             Tap("PlayBtn");
+             ASSERT_TRUE(AdvanceUntil([&] { return robot.IsPlaying(); }));
+             Tap("NavBarPanel/BackBtn");
+             Tap("cancelBtn");
+             ASSERT_TRUE(AdvanceUntil([&] { return !robot.IsPlaying(); }));
+         }},
+    };
+    for (const auto& [way, endAWait] : ways) {
+        SCOPED_TRACE(way);
+        GoHome();
+        Enter();
+        ReleaseJoints();
+        Record(1, 16, 40);
+        endAWait();
+        ASSERT_EQ(TopPanel(), UIPanel::ManualPanel) << "it hands the robot back first";
+        EXPECT_TRUE(IsWaiting());
+        Advance(0.1);
+        Tap("LoadBtn");
+        Advance(1.5);
+        EXPECT_EQ(TopPanel(), UIPanel::CustomProgramPanel);
+        EXPECT_FALSE(IsWaiting());
+    }
+}
+
 TEST_F(PoseEditor, ScreenGallery)
 {
     InEveryLanguage([&] {

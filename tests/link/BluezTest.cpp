@@ -13,8 +13,7 @@ namespace vorn {
 namespace {
 
 struct NoUi : LinkUi {
-    void ShowWaiting() override {}
-    void CloseWaiting() override {}
+    void SetWaitingShown(bool) override {}
     void ShowFailure(Outcome) override {}
     void ConfirmFlightAction(std::function<void(bool)> answer) override { answer(true); }
 };

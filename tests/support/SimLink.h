@@ -10,8 +10,7 @@ namespace vorn {
 
 /// Notes what the link asks of the user interface.
 struct RecordingLinkUi : LinkUi {
-    void ShowWaiting() override { isWaiting = true; }
-    void CloseWaiting() override { isWaiting = false; }
+    void SetWaitingShown(bool shown) override { isWaiting = shown; }
     void ShowFailure(Outcome outcome) override { failures.push_back(outcome); }
     void ConfirmFlightAction(std::function<void(bool)> answer) override { question = std::move(answer); }
 

@@ -227,7 +227,7 @@ Routine ControlPanel::SendStopAndContinue()
     }
     link.Send(CommandType::OpenMicrophone);
     co_await Seconds(0.2);
-    UIManager::Instance().ClosePanel();
+    UIManager::Instance().ClosePanel(*this);
 }
 
 } // namespace vorn

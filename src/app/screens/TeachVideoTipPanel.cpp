@@ -11,7 +11,6 @@ namespace {
 /// Empty on any failure.
 Task<QString> RequestTeachingVideoUrl(QString type)
 {
-    const WaitingScope waiting;
     const Json body = WebService::WithSerial({{"video_type", type}, {"model", WebService::Model}});
     const Json videos = co_await WebService::RequestContent(NetUrl::TeacherVideoUrl(), body);
     if (!videos.is_array() || videos.empty())
@@ -27,6 +26,7 @@ Task<QString> RequestTeachingVideoUrl(QString type)
 void TeachVideoTipPanel::Open(const QString& type)
 {
     TipManager::Instance().AddDisConnectDestory(this);
+    m_lookingUp.emplace();
     RoutineHost::Run(FindAndPlay(this, type));
 }
 
@@ -34,8 +34,7 @@ void TeachVideoTipPanel::Close()
 {
     TipManager::Instance().RemoveDisConnectDestory(this);
     // A slow service would otherwise block the editor, and the only way out would cost the unsaved program.
-    if (m_isLookingUp)
-        TipManager::Instance().CloseWaiting();
+    m_lookingUp.reset();
     Overlay::Close();
 }
 
@@ -44,7 +43,7 @@ Routine TeachVideoTipPanel::FindAndPlay(QPointer<TeachVideoTipPanel> panel, QStr
     const QString url = co_await RequestTeachingVideoUrl(type);
     if (!panel || panel->IsDestroyed())
         co_return;
-    panel->m_isLookingUp = false;
+    panel->m_lookingUp.reset();
     panel->SetFailed(url.isEmpty());
     if (!url.isEmpty())
         panel->m_videoPlayController->InitVideo(url);

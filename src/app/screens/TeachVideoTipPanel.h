@@ -2,6 +2,7 @@
 
 #include "app/ui/Overlay.h"
 #include "app/ui/VideoPlayController.h"
+#include "link/LinkUi.h"
 
 #include <QPointer>
 
@@ -27,7 +28,8 @@ private:
     static Routine FindAndPlay(QPointer<TeachVideoTipPanel> panel, QString type);
 
     VideoPlayController* m_videoPlayController = new VideoPlayController(this);
-    bool m_isLookingUp = true;
+    /// While the service is asked for the video.
+    std::optional<WaitingScope> m_lookingUp;
 };
 
 } // namespace vorn

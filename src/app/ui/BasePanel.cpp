@@ -16,6 +16,7 @@ void BasePanel::OnEnter()
     Log::Info(ClassName());
     SetActive(true);
     SetInteractable(true);
+    m_isLeaving = false;
     m_safeAreaUpdates = UIManager::Instance().RectChangeEvent.Subscribe(std::bind_front(&View::ApplySafeArea, this));
 }
 
@@ -26,7 +27,7 @@ void BasePanel::OnPause()
 
 void BasePanel::OnResume()
 {
-    SetInteractable(true);
+    SetInteractable(!m_isLeaving);
 }
 
 void BasePanel::OnExit()
@@ -46,6 +47,7 @@ void BasePanel::LeaveAfterAsking(std::function<void()> leave)
         leave = [] { UIManager::Instance().ClosePanel(); };
     auto leaving = [this, leave = std::move(leave)] {
         m_isLeaving = true;
+        SetInteractable(false);
         leave();
     };
     if (HoldsUnsavedWork())

@@ -24,7 +24,8 @@ public:
     /// Work that leaving would throw away and that has never been saved. Back and the back key ask first.
     virtual bool HoldsUnsavedWork() const { return false; }
     /// What back does: `leave` runs at once, or, while there is unsaved work, only if the user agrees to lose it.
-    /// By default it closes the top panel. Once `leave` has run, back does nothing until the panel has been exited.
+    /// By default it closes the top panel. Once `leave` has run, back does nothing and the panel takes no input
+    /// until it has been exited or entered again.
     void LeaveAfterAsking(std::function<void()> leave = {});
     /// The user has chosen to leave, and the panel is on its way out; it may hand the robot back first.
     bool IsLeaving() const { return m_isLeaving; }

@@ -27,11 +27,10 @@ void TipManager::ShowActionTip()
         actionTipObj = ActionTip();
 }
 
-void TipManager::ShowWaiting()
+bool TipManager::MayShowWaiting() const
 {
     const UIManager& panels = UIManager::Instance();
-    if (panels.CheckPanelIsInit(UIPanel::BlueConnectPanel) && !panels.GetPanelIsActive(UIPanel::BlueConnectPanel))
-        SetWaiting(true);
+    return panels.CheckPanelIsInit(UIPanel::BlueConnectPanel) && !panels.GetPanelIsActive(UIPanel::BlueConnectPanel);
 }
 
 void TipManager::ShowFailure(Outcome outcome)

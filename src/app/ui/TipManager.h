@@ -75,9 +75,6 @@ public:
     Opener<> ShowPermissionListPanel;
     Opener<> ShowPermissionListPanelCN;
 
-    /// Shows nothing before the connection screen has been made, nor while that is in view.
-    void ShowWaiting() override;
-    void CloseWaiting() override { SetWaiting(false); }
     void ShowFailure(Outcome outcome) override;
     void ConfirmFlightAction(std::function<void(bool confirmed)> answer) override;
 
@@ -94,6 +91,9 @@ signals:
 
 protected:
     void Start() override;
+    /// Not before the connection screen has been made, nor while that is in view.
+    bool MayShowWaiting() const override;
+    void SetWaitingShown(bool shown) override { SetWaiting(shown); }
 
 private:
     template <class T, class... Args>

@@ -50,6 +50,16 @@ void UIManager::ClosePanel()
         GetTopPanel()->OnEnter();
 }
 
+void UIManager::ClosePanel(const BasePanel& panel)
+{
+    const auto shown = std::ranges::find(m_panelStact, &panel);
+    if (shown == m_panelStact.begin() || shown == m_panelStact.end())
+        return;
+    while (GetTopPanel() != &panel)
+        PopAndExit();
+    ClosePanel();
+}
+
 void UIManager::CloseAndResumePanel()
 {
     if (PopAndExit())

@@ -37,6 +37,8 @@ public:
     /// Leaves the top panel running.
     void ShowRecordVideoPanel(UIPanel id);
     void ClosePanel();
+    /// Closes this panel and those shown over it, whatever has been shown meanwhile. Not if it is not shown.
+    void ClosePanel(const BasePanel& panel);
     void CloseAndResumePanel();
     void CloseAllPanel();
 

@@ -90,7 +90,6 @@ void BlockScreen::ActionProgress(int percent)
 void BlockScreen::OnPlayDone()
 {
     SetIsRunning(false);
-    TipManager::Instance().CloseWaiting();
     BLEController::Instance().Send(CommandType::StopMove);
 }
 

@@ -120,10 +120,8 @@ void ManualPanel::ActionRectCanClear(Slot& slot)
 void ManualPanel::ActionProgress(int percent)
 {
     SetIsRunning(true);
-    if (percent == 100) {
-        TipManager::Instance().CloseWaiting();
+    if (percent == 100)
         EndRun();
-    }
 }
 
 void ManualPanel::SetUpNavBar()
@@ -269,7 +267,7 @@ Routine ManualPanel::GetMDataAndShow(QString path)
 Routine ManualPanel::ManualReturnSendCommand()
 {
     co_await LeaveRobotMode(0.1, CommandType::LockAllJoint);
-    UIManager::Instance().ClosePanel();
+    UIManager::Instance().ClosePanel(*this);
 }
 
 } // namespace vorn

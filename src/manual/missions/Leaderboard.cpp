@@ -12,10 +12,8 @@ using WebService::WithSerial;
 
 Task<Reply> Request(QString url, Json body)
 {
-    TipManager::Instance().ShowWaiting();
-    const Reply reply = co_await WebService::Call(url, std::move(body));
-    TipManager::Instance().CloseWaiting();
-    co_return reply;
+    const WaitingScope waiting;
+    co_return co_await WebService::Call(url, std::move(body));
 }
 
 } // namespace

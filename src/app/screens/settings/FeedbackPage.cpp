@@ -126,11 +126,13 @@ Routine FeedbackPage::Upload(QPointer<FeedbackTile> tile, QByteArray jpeg)
 Routine FeedbackPage::Send(Json message)
 {
     const int form = m_form;
-    const WaitingScope waiting;
+    m_sendingWait.emplace();
     SetSending(true);
     const std::optional<ServiceReply> reply = co_await WebService::Call(NetUrl::UploadFeedBackImgUrl(), message);
-    if (form == m_form)
+    if (form == m_form) {
         SetSending(false);
+        m_sendingWait.reset();
+    }
     if (!reply) {
         Toast("TEXT_Input_Error2");
         co_return;
@@ -148,8 +150,7 @@ Routine FeedbackPage::Send(Json message)
 void FeedbackPage::Reset()
 {
     // The message goes on, but must not block the home screen, which has no way out of the waiting overlay.
-    if (Sending())
-        TipManager::Instance().CloseWaiting();
+    m_sendingWait.reset();
     ++m_form;
     m_question.clear();
     m_contact.clear();

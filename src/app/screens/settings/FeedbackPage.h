@@ -3,6 +3,7 @@
 #include "app/ui/ObjectList.h"
 #include "engine/Behaviour.h"
 #include "engine/Property.h"
+#include "link/LinkUi.h"
 #include "records/Json.h"
 
 #include <QImage>
@@ -66,6 +67,7 @@ private:
     ObjectList* FBImgList = new ObjectList(this);
     /// Counts the resets, so that a late answer leaves a newer form alone.
     int m_form = 0;
+    std::optional<WaitingScope> m_sendingWait;
 };
 
 } // namespace vorn
