@@ -10,6 +10,8 @@
 #include "records/FileHelper.h"
 #include "support/IdlePlayer.h"
 
+#include <QLoggingCategory>
+
 namespace vorn {
 namespace {
 
@@ -96,6 +98,27 @@ TEST_F(Shell, WhatIsMadeOrOpenedDuringTheLogoIsDrawnOnTheMainScene)
     EXPECT_TRUE(Stage::FindItem(&canvas, "TipsPanel"));
     UIManager::Instance().ShowOverPanel(UIPanel::SettingPanel);
     EXPECT_TRUE(Stage::FindItem(&canvas, "SettingPanel"));
+}
+
+TEST_F(Shell, TheStartLineComesOnceTheHomeScreenIsShown)
+{
+    Quit();
+    static QStringList lines;
+    QLoggingCategory::setFilterRules("vorn.start.info=true");
+    const QtMessageHandler outer =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) { lines << text; });
+    for (const bool hasHome : {false, true}) {
+        SCOPED_TRACE(hasHome ? "with a home screen" : "without one");
+        lines.clear();
+        const App app(
+            loop, platform, config, hasHome ? RegisterFeatures : [] {});
+        while (!app.IsOnMainScene())
+            loop.Step();
+        loop.Step();
+        EXPECT_EQ(lines.count("On the home screen"), hasHome ? 1 : 0);
+    }
+    qInstallMessageHandler(outer);
+    QLoggingCategory::setFilterRules({});
 }
 
 } // namespace

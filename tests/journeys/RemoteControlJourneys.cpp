@@ -169,7 +169,7 @@ TEST_F(RemoteControl, TheSoundPickerOffersWhatMissionsHaveUnlocked)
     UIManager::Instance().ShowOverPanel(UIPanel::PlayAudioPanel);
     tapIn("11/003", "useBtn");
     tapIn("", "useBtn");
-    EXPECT_THAT(chosen, ElementsAre("12/000", "12/006", "11/003", ""));
+    EXPECT_THAT(chosen, ElementsAre("12/006", "11/003", "")) << "opening a picker chooses nothing";
 }
 
 TEST_F(ScreenGallery, RemoteControl)

@@ -1,3 +1,4 @@
+#include "actions/sounds/AudioTipItem.h"
 #include "app/FileDicConfig.h"
 #include "app/ui/TipManager.h"
 #include "blocks/editor/BlockPanel.h"
@@ -17,6 +18,7 @@ struct Editor {
     std::function<void(Journey&)> edit;
     std::function<void(Journey&)> load;
     std::function<bool()> isEmpty;
+    std::function<QString()> soundKey;
 
     friend void PrintTo(const Editor& editor, std::ostream* out) { *out << editor.name; }
 };
@@ -42,6 +44,7 @@ const Editor Blocks{
         journey.Tap("EditBtn");
     },
     [] { return UIManager::Instance().GetPanel<BlockPanel>()->GetWorkspace().AllBlockUI().size() == 1; },
+    [] { return UIManager::Instance().GetPanel<BlockPanel>()->CurrentAudioFileKey(); },
 };
 
 const Editor Poses{
@@ -73,6 +76,7 @@ const Editor Poses{
         const QList<PoseScreen::Slot*> all = UIManager::Instance().GetPanel<ManualPanel>()->Slots();
         return std::ranges::none_of(all, &PoseScreen::Slot::IsHaveData);
     },
+    [] { return UIManager::Instance().GetPanel<ManualPanel>()->CurrentAudioFileKey(); },
 };
 
 struct UnsavedWork : Journey, testing::WithParamInterface<Editor> {
@@ -147,6 +151,19 @@ TEST_P(UnsavedWork, BackAfterASaveOrALoadLeavesAtOnce)
     GetParam().edit(*this);
     GetParam().load(*this);
     ExpectStillEditing();
+    Back();
+    ExpectLeftAtOnce();
+}
+
+TEST_P(UnsavedWork, TheSoundsOpenedAndTheSameSoundChosenChangeNothing)
+{
+    GetParam().edit(*this);
+    SaveAs(*this, "Mine");
+    Tap("AudioBtn");
+    EXPECT_TRUE(Get("sound 12/000").property("row").value<AudioTipItem*>()->InUse()) << "no sound is no voice";
+    TapAt(PointOf(*Get("sound 12/000").findChild<QQuickItem*>("useBtn")));
+    Tap("NavBarPanel/BackBtn");
+    EXPECT_EQ(GetParam().soundKey(), "");
     Back();
     ExpectLeftAtOnce();
 }

@@ -12,7 +12,7 @@ AudioTipItem::AudioTipItem(QString key, QString name, KeyHandler choose)
 
 bool AudioTipItem::IsSilence() const
 {
-    return m_key.isEmpty() || m_key == RobotSounds::NoVoiceLine;
+    return RobotSounds::IsSilence(m_key);
 }
 
 void AudioTipItem::PlayBtnEvent() const

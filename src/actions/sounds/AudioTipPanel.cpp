@@ -51,7 +51,7 @@ void AudioTipPanel::Open(AudioTipItem::KeyHandler chooseAudioEvent, const QStrin
         _needUnlockAudioTipItems->Append(row);
     }
     if (choose)
-        ChooseAudio(currentKey.isEmpty() ? RobotSounds::NoVoiceLine : currentKey);
+        MarkChosen(currentKey);
 
     TipManager& tips = TipManager::Instance();
     tips.NavBar().InitNavBarEvent({.title = "TEXT_PA_TITLE", .back = [this] { Close(); }});
@@ -69,10 +69,20 @@ void AudioTipPanel::Close()
 
 void AudioTipPanel::ChooseAudio(const QString& key)
 {
+    // The caller's work changes only with the sound.
+    const bool isAnother = !RobotSounds::IsSameSound(key, m_chosenKey);
+    MarkChosen(key);
+    if (isAnother)
+        ChooseAudioEvent(key);
+}
+
+void AudioTipPanel::MarkChosen(const QString& key)
+{
+    m_chosenKey = key;
+    const QString shown = RobotSounds::IsSilence(key) ? RobotSounds::NoVoiceLine : key;
     for (AudioTipItem* row :
          _normalAudioTipItems->Rows<AudioTipItem>() + _needUnlockAudioTipItems->Rows<AudioTipItem>())
-        row->MarkIf(key);
-    ChooseAudioEvent(key);
+        row->MarkIf(shown);
 }
 
 } // namespace vorn

@@ -19,16 +19,18 @@ public:
     using Overlay::Overlay;
 
     Layer GetLayer() const override { return Layer::BehindBar; }
-    /// `chooseAudioEvent`, if given, is called at once with the current key and then with every choice.
+    /// `chooseAudioEvent`, if given, is called with every choice of another sound than the one in use.
     void Open(AudioTipItem::KeyHandler chooseAudioEvent, const QString& currentKey);
     void Close() override;
 
 private:
     void ChooseAudio(const QString& key);
+    void MarkChosen(const QString& key);
 
     ObjectList* _normalAudioTipItems = new ObjectList(this);
     ObjectList* _needUnlockAudioTipItems = new ObjectList(this);
     AudioTipItem::KeyHandler ChooseAudioEvent;
+    QString m_chosenKey;
 };
 
 } // namespace vorn

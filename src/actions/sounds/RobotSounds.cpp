@@ -42,9 +42,19 @@ QStringList BackgroundAudios()
                          << range(114, 116) << range(202, 213) << "11/215";
 }
 
+bool IsSilence(const QString& key)
+{
+    return key.isEmpty() || key == NoVoiceLine;
+}
+
+bool IsSameSound(const QString& key, const QString& other)
+{
+    return key == other || (IsSilence(key) && IsSilence(other));
+}
+
 void Play(const QString& key)
 {
-    if (key.isEmpty() || key == NoVoiceLine)
+    if (IsSilence(key))
         BLEController::Instance().Send(CommandType::StopMove);
     else
         BLEController::Instance().Send(CommandType::PlayAudioInFolder, BLEController::GetDataBytes(key));

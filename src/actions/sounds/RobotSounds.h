@@ -14,6 +14,9 @@ QStringList NeedUnLockAudios();
 /// The background music, beginning with the empty key for none.
 QStringList BackgroundAudios();
 
+/// The empty key and `NoVoiceLine` both stand for no sound.
+bool IsSilence(const QString& key);
+bool IsSameSound(const QString& key, const QString& other);
 /// A key that stands for no sound stops the robot instead.
 void Play(const QString& key);
 

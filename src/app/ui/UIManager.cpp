@@ -138,7 +138,8 @@ void UIManager::KeyPressed(int key)
 void UIManager::Start()
 {
     ShowPanel(UIPanel::MainPanel);
-    qCInfo(startLog) << "On the home screen";
+    if (GetPanelIsActive(UIPanel::MainPanel))
+        qCInfo(startLog) << "On the home screen";
 }
 
 void UIManager::FixedUpdate()
