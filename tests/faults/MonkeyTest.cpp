@@ -1,6 +1,8 @@
 #include "app/ui/Stage.h"
 #include "faults/Ordeal.h"
 
+#include <climits>
+#include <numeric>
 #include <set>
 
 namespace vorn {
@@ -10,6 +12,23 @@ constexpr int Seeds = 8;
 constexpr int Rounds = 10;
 constexpr int GesturesPerRound = 125;
 static_assert(Seeds * Rounds * GesturesPerRound >= 10'000);
+
+/// CI's seeds, or those that VORN_MONKEY_SEEDS=FIRST:COUNT names, for a long run. Such a run calls the test binary
+/// itself, since ctest keeps the names that it found before.
+std::vector<int> ChosenSeeds()
+{
+    const QString chosen = qEnvironmentVariable("VORN_MONKEY_SEEDS", QString("0:%1").arg(Seeds));
+    const QStringList range = chosen.split(':');
+    bool isFirst = false;
+    bool isCount = false;
+    const int first = range.value(0).toInt(&isFirst);
+    const int count = range.value(1).toInt(&isCount);
+    if (range.size() != 2 || !isFirst || !isCount || first < 0 || count < 1 || count > INT_MAX - first)
+        qFatal("VORN_MONKEY_SEEDS is \"%s\", not FIRST:COUNT", qPrintable(chosen));
+    std::vector<int> seeds(static_cast<size_t>(count));
+    std::iota(seeds.begin(), seeds.end(), first);
+    return seeds;
+}
 
 /// The controls that are not under a cover.
 void CollectControls(QQuickItem* item, std::vector<QQuickItem*>& controls)
@@ -101,7 +120,9 @@ TEST_P(Monkey, TapsAndDragsAmongFaults)
     EXPECT_GE(visited.size(), 8U);
 }
 
-INSTANTIATE_TEST_SUITE_P(, Monkey, testing::Range(0, Seeds));
+// Named by their seeds, so that a failure says which seed to run again.
+INSTANTIATE_TEST_SUITE_P(, Monkey, testing::ValuesIn(ChosenSeeds()),
+                         [](const testing::TestParamInfo<int>& seed) { return std::to_string(seed.param); });
 
 } // namespace
 } // namespace vorn

@@ -7,6 +7,7 @@
 #include "app/ui/TipManager.h"
 #include "app/ui/UIManager.h"
 #include "i18n/LanguageDataManager.h"
+#include "platform/desktop/QtHttpClient.h"
 #include "programs/Features.h"
 #include "programs/Launch.h"
 #include "support/RealTime.h"
@@ -68,11 +69,12 @@ private:
     int& m_count;
 };
 
-/// Keeps count of the videos that are opening. The decoder's sink waits on its own thread for the main loop to take
-/// the stream's first picture, and gives the stream up if that takes a second.
+/// Keeps count of the videos that are opening, the service's streams apart from the files. The decoder's sink waits on
+/// its own thread for the main loop to take the stream's first picture, and gives the stream up if that takes a second.
 class CountingVideo : public VideoPlayer {
 public:
-    CountingVideo(std::unique_ptr<VideoPlayer> real, int& count) : m_real(std::move(real)), m_count(count)
+    CountingVideo(std::unique_ptr<VideoPlayer> real, int& files, int& streams)
+        : m_real(std::move(real)), m_files(files), m_streams(streams)
     {
         m_events[0] = m_real->MetadataReady.Subscribe([this] {
             SetOpening(false);
@@ -89,6 +91,8 @@ public:
     void SetOutput(QObject* sink) override { m_real->SetOutput(sink); }
     void Open(const QString& location) override
     {
+        SetOpening(false);
+        m_count = IsWebAddress(QUrl(location)) ? &m_streams : &m_files;
         SetOpening(true);
         m_real->Open(location);
     }
@@ -105,11 +109,13 @@ private:
     void SetOpening(bool isOpening)
     {
         if (std::exchange(m_isOpening, isOpening) != isOpening)
-            m_count += isOpening ? 1 : -1;
+            *m_count += isOpening ? 1 : -1;
     }
 
     std::unique_ptr<VideoPlayer> m_real;
-    int& m_count;
+    int& m_files;
+    int& m_streams;
+    int* m_count = &m_files;
     bool m_isOpening = false;
     std::array<Subscription, 3> m_events;
 };
@@ -130,7 +136,7 @@ AppRig::AppRig() : config(ConfigForService(service.BaseUrl())), platform(world.M
     platform.crashReporter = nullptr;
     platform.http = std::make_shared<CountingHttp>(platform.http, m_transfers);
     platform.makeVideoPlayer = [this, make = platform.makeVideoPlayer] {
-        return std::make_unique<CountingVideo>(make(), m_openingVideos);
+        return std::make_unique<CountingVideo>(make(), m_openingFiles, m_openingStreams);
     };
     platform.makeAudioPlayer = [this](const QUrl&, Repeat repeat) {
         return std::make_unique<CountingAudio>(sounds, repeat);
@@ -259,7 +265,11 @@ bool AppRig::IsAskingToConnect()
 
 void AppRig::Step()
 {
-    if (!service.IsStalled() && !Eventually([this] { return m_transfers == 0 && m_openingVideos == 0; }))
+    // A stalled service holds up its transfers and streams, never a video from a file.
+    const auto isIdle = [this] {
+        return m_openingFiles == 0 && (service.IsStalled() || (m_transfers == 0 && m_openingStreams == 0));
+    };
+    if (!Eventually(isIdle))
         qFatal("The service or a video does not answer");
     loop.Step();
     // Animations are started and stopped by queued calls.

@@ -35,7 +35,8 @@ public:
     void GoHome();
 
     /// Steps the frames of so much time, without drawing. The service takes none of it unless it is stalled, and an
-    /// opening video none either: it is ready or has failed by the next frame.
+    /// opening video none either: it is ready or has failed by the next frame, unless it streams from a stalled
+    /// service.
     void Advance(double seconds);
     /// Steps the frames of so much time at the pace of the wall clock, as a camera delivers them.
     void AdvanceInRealTime(double seconds);
@@ -98,7 +99,8 @@ private:
     DrawingGate m_drawingGate{drawsFreely};
     AnimationClock m_animations;
     int m_transfers = 0;
-    int m_openingVideos = 0;
+    int m_openingFiles = 0;
+    int m_openingStreams = 0;
     Window m_window = Window::None;
     std::unique_ptr<App> m_app;
 };

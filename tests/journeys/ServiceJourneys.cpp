@@ -1,3 +1,4 @@
+#include "app/screens/PlayVideoPanel.h"
 #include "app/ui/TipManager.h"
 #include "app/ui/UIManager.h"
 #include "harness/ScreenGallery.h"
@@ -125,12 +126,23 @@ TEST_F(Journey, ATeachingVideoPlaysPausesAndSeeks)
 TEST_F(Journey, AVideoIsReadyByTheNextFramesThoughTheMachineIsBusy)
 {
     Launch();
-    TipManager::Instance().ShowTeachVideoTipPanel("2");
-    Advance(0.1);
-    // A loaded machine can keep the main loop from the decoder's sink that long, which then gives the stream up.
-    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
-    Advance(0.1);
-    EXPECT_FALSE(IsShown("loding"));
+    // A stream from the service, and a file while the service stalls, which holds up no file.
+    for (const bool isFile : {false, true}) {
+        service.SetStalled(isFile);
+        if (isFile) {
+            UIManager::Instance().ShowPanel(UIPanel::PlayVideoPanel);
+            UIManager::Instance().GetPanel<PlayVideoPanel>()->PlayVideoUrl("qrc:/assets/video/logo.mp4");
+        } else {
+            TipManager::Instance().ShowTeachVideoTipPanel("2");
+        }
+        Advance(0.1);
+        // A loaded machine can keep the main loop from the decoder's sink that long, which then gives the stream up.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+        Advance(0.1);
+        EXPECT_FALSE(IsShown("loding")) << isFile;
+        GoHome();
+    }
+    service.SetStalled(false);
 }
 
 TEST_F(Journey, TheConsentLinksOpenInTheOrderOfTheirText)

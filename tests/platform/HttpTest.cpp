@@ -1,7 +1,9 @@
 #include "platform/desktop/QtHttpClient.h"
 #include "sim/web/SimWebService.h"
+#include "support/LogSpy.h"
 #include "support/RealTime.h"
 
+#include <QNetworkReply>
 #include <QTcpSocket>
 
 using namespace testing;
@@ -114,6 +116,51 @@ TEST_F(HttpTest, AbandonedTransfersNeverAnswerAndFreeTheirConnections)
     }
     service->SetStalled(false);
     EXPECT_EQ(Fetch({.url = At("/op/wechat/accesstoken")}).error, "");
+}
+
+TEST_F(HttpTest, TransferDroppedWhileItFailsReportsNothingMore)
+{
+    // Drops the transfer just before its reply hears the given one of the events that the network thread sends it.
+    class DropBefore : public QObject {
+    public:
+        DropBefore(Subscription& transfer, int event) : m_transfer(transfer), m_event(event) {}
+        bool eventFilter(QObject* target, QEvent* event) override
+        {
+            const QPointer reply = qobject_cast<QNetworkReply*>(target);
+            if (!reply || event->type() != QEvent::MetaCall)
+                return false;
+            if (m_heard++ == 0)
+                QObject::connect(reply, &QObject::destroyed, [this] { isReplyGone = true; });
+            if (m_heard != m_event)
+                return false;
+            m_transfer.Reset();
+            // A deleted reply hears nothing more.
+            return !reply;
+        }
+        bool IsDropped() const { return m_heard >= m_event; }
+        bool isReplyGone = false;
+
+    private:
+        Subscription& m_transfer;
+        int m_event;
+        int m_heard = 0;
+    };
+
+    const Subscription qtMessages = Log::CaptureQtMessages();
+    const LogSpy log;
+    service->SetReply("/down", 503, "down");
+    bool isAnswered = false;
+    // Each in turn, until there is none left before the answer.
+    for (int event = 1; !isAnswered && event < 50; ++event) {
+        Subscription transfer = client.Send({.url = At("/down")}, [&](const HttpResponse&) { isAnswered = true; });
+        DropBefore dropping(transfer, event);
+        qApp->installEventFilter(&dropping);
+        EXPECT_TRUE(Eventually([&] { return isAnswered || dropping.isReplyGone; })) << event;
+        qApp->removeEventFilter(&dropping);
+        EXPECT_NE(isAnswered, dropping.IsDropped()) << event;
+    }
+    EXPECT_TRUE(isAnswered);
+    EXPECT_THAT(log.Lines(), IsEmpty());
 }
 
 TEST_F(HttpTest, ServiceEndsDespiteStalledAndIdleConnections)

@@ -61,8 +61,10 @@ Subscription QtHttpClient::Send(const HttpRequest& request, std::function<void(H
 
     return Subscription([isWanted, reply] {
         *isWanted = false;
-        if (reply && reply->isRunning())
-            reply->abort();
+        // Deleting the reply aborts it and drops the events that it has yet to hear. An abort alone would leave them,
+        // and an error that the network thread had already sent would then be a second one. None of the reply's
+        // signals runs this, since the answer comes later.
+        delete reply;
     });
 }
 
