@@ -7,9 +7,9 @@ namespace vorn {
 /// How often a robot's animation moves its model. Every move has the window drawn again, and a 3D view drawn in
 /// software costs many times the step itself; about 30 moves a second are as smooth as these motions need.
 ///
-/// The moves keep to the loop's frames: one on every so many frames, as many as come nearest to 1/30 s, so that the
-/// gaps between them are even. A beat of their own would drift against the frames and now and then miss one. A frame
-/// that comes late, as when drawing holds up the loop, moves once its time has come instead of waiting for the next.
+/// A move comes on the frame of the loop nearest 1/30 s after the last one: on a steady loop, on every so many
+/// frames, so that the gaps are even; on a frame that comes late, as when drawing holds up the loop, at once. Kept
+/// for as long as the view it paces, so that each animation starts with the loop's frame length already measured.
 class AnimationPace {
 public:
     static constexpr double Interval = 1.0 / 30;
@@ -18,16 +18,11 @@ public:
     bool Due(double now);
 
 private:
-    void Measure(double frameLength);
-    bool IsDue(double now, double frameLength) const;
-
-    double m_lastFrame = NAN;
-    double m_lastMove = NAN;
-    /// Smoothed, so that the loop's jitter doesn't change the count of frames between moves.
-    double m_frameLength = NAN;
+    double m_lastFrame = -INFINITY;
+    double m_lastMove = -INFINITY;
+    /// The mean of the last few frames, which the loop's jitter moves little.
+    double m_frameLength = 0;
     int m_frameCount = 0;
-    int m_framesPerMove = 1;
-    int m_framesSinceMove = 0;
 };
 
 } // namespace vorn
