@@ -1,6 +1,7 @@
 #include "manual/model/AnimationPace.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vorn {
 namespace {
@@ -20,8 +21,12 @@ bool AnimationPace::Due(double now)
         m_frameCount = std::min(m_frameCount + 1, SmoothedFrames);
         m_frameLength += (frameLength - m_frameLength) / m_frameCount;
     }
-    // Moves if this frame is nearer 1/30 s after the last move than the next, about a frame length later, would be.
-    if (now - m_lastMove < Interval - m_frameLength / 2)
+    // Counted in mean frame lengths. On a steady loop the nearest whole count of frames moves and its jitter never
+    // shifts a move, since the line lies far from every frame: half a frame before the middle of 1/30 s and that
+    // count. A frame that drawing has held up past the line moves, rather than wait for a gap further from 1/30 s.
+    const double exact = Interval / m_frameLength;
+    const double counted = std::max(1.0, std::round(exact));
+    if ((now - m_lastMove) / m_frameLength < (exact + counted) / 2 - 0.5)
         return false;
     m_lastMove = now;
     return true;

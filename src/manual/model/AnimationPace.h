@@ -7,8 +7,8 @@ namespace vorn {
 /// How often a robot's animation moves its model. Every move has the window drawn again, and a 3D view drawn in
 /// software costs many times the step itself; about 30 moves a second are as smooth as these motions need.
 ///
-/// A move comes on the frame of the loop nearest 1/30 s after the last one, the next frame being expected a mean
-/// frame length later: on a steady loop every so many frames, so that the gaps are even, and on a frame that drawing
+/// A move comes on the count of the loop's frames nearest 1/30 s after the last one, counted in mean frame lengths:
+/// on a steady loop every so many frames, whatever its jitter, so that the gaps are even, and on a frame that drawing
 /// has held up, if waiting for the next would leave a gap further from 1/30 s. Kept for as long as the view it paces,
 /// so that each animation starts with the loop's frame length already measured.
 class AnimationPace {
