@@ -1,10 +1,14 @@
 #include "app/FileDicConfig.h"
+#include "app/PersistentManager.h"
 #include "app/ui/Stage.h"
 #include "app/ui/UIManager.h"
 #include "harness/AppRig.h"
 #include "manual/editor/ManualPanel.h"
+#include "manual/game/ManualGamePanel.h"
 #include "manual/missions/MissionCatalogue.h"
 #include "manual/missions/MissionDetialPanel.h"
+#include "manual/missions/MissionPoses.h"
+#include "manual/model/Vorn_MoveModel_Script.h"
 #include "records/ManualProgram.h"
 #include "support/RealTime.h"
 
@@ -24,6 +28,8 @@ constexpr auto Warmup = std::chrono::seconds(2);
 constexpr auto Span = std::chrono::seconds(3);
 // Steady moves leave about 33 ms between two frames drawn; a move that misses its frame of the loop leaves 48.
 constexpr auto LateGap = std::chrono::milliseconds(45);
+// A longer gap is a pause between two moves, such as the hold of each pose, with nothing to draw.
+constexpr auto Pause = std::chrono::milliseconds(500);
 
 /// What a window costs while it is left alone.
 struct Rest {
@@ -100,21 +106,24 @@ Rest AppAtRest()
     // The bare window has just left, and uncovered this one.
     RunEventLoop(std::chrono::milliseconds(500));
     int frames = 0;
+    int gaps = 0;
     int lateGaps = 0;
     QElapsedTimer sinceFrame;
     const QObject listener;
     QObject::connect(&Stage::Instance().Window(), &QQuickWindow::frameSwapped, &listener, [&] {
         ++frames;
-        if (sinceFrame.isValid() && std::chrono::nanoseconds(sinceFrame.nsecsElapsed()) >= LateGap)
-            ++lateGaps;
+        if (const std::chrono::nanoseconds gap(sinceFrame.nsecsElapsed()); sinceFrame.isValid() && gap < Pause) {
+            ++gaps;
+            lateGaps += gap >= LateGap ? 1 : 0;
+        }
         sinceFrame.start();
     });
     const double before = ProcessorSeconds(QCoreApplication::applicationPid());
     const auto start = std::chrono::steady_clock::now();
     RunEventLoop(Span);
     const double seconds = Seconds(std::chrono::steady_clock::now() - start);
-    return {(ProcessorSeconds(QCoreApplication::applicationPid()) - before) / seconds, frames / seconds,
-            std::max(frames - 1, 0), lateGaps};
+    return {(ProcessorSeconds(QCoreApplication::applicationPid()) - before) / seconds, frames / seconds, gaps,
+            lateGaps};
 }
 
 /// Sets up a screen at 1920 x 1080, then measures it and the bare window by turns. Gives the screen's sum.
@@ -160,7 +169,6 @@ void HomeAtRest(benchmark::State& state)
         },
         connected ? "connected, goal: to_bare at most 1, fps at least 30"
                   : "goal: to_bare at most 1, fps at least 30, late_pct under 2");
-    // Only here is the robot drawn steadily; other screens pause between their moves.
     state.counters["late_pct"] = rest.LatePercent();
 }
 BENCHMARK(HomeAtRest)->DenseRange(0, 1)->Iterations(3)->Unit(benchmark::kMillisecond);
@@ -192,6 +200,28 @@ void PlayInPoseEditor(AppRig& app)
         qFatal("The program did not play");
 }
 
+/// The moves with which the pose game shows each pose that it asks for, one after another: from rest to the first pose,
+/// from that to the next, and back to rest after the last, each a second's move and then a second's hold.
+Routine ShowPoses(MissionPoses::Poses poses)
+{
+    poses.insert(poses.begin(), std::vector<int>(PosableJointCount));
+    for (std::size_t next = 1;; ++next) {
+        const std::vector<int>& from = poses[(next - 1) % poses.size()];
+        const std::vector<int>& to = poses[next % poses.size()];
+        co_await Vorn_MoveModel_Script::Instance().RobotOnceAnim(from, to, 40, 10);
+    }
+}
+
+void ShowMovesInPoseGame(AppRig&)
+{
+    PersistentManager::Instance().AppSetting.isFirstManualGame = false;
+    const MissionModel& mission = MissionCatalogue::Missions(ProgramKind::Manual).front();
+    auto& game = *UIManager::Instance().GetPanel<ManualGamePanel>();
+    game.Open(mission);
+    UIManager::Instance().ShowPanel(UIPanel::ManualGamePanel);
+    game.StartRoutine(ShowPoses(MissionPoses::OfManualMission(mission)));
+}
+
 /// The other screens that show the robot, with it moving where it can and still where it should be.
 void RobotScreenAtRest(benchmark::State& state)
 {
@@ -203,16 +233,18 @@ void RobotScreenAtRest(benchmark::State& state)
         if (looping)
             panel.BtnClick("LoopPlayBtn");
     };
-    const std::array<std::pair<const char*, std::function<void(AppRig&)>>, 5> screens{{
-        {"missions preview looping, goal: to_bare at most 1, fps 30 while it moves between its holds",
+    const std::array<std::pair<const char*, std::function<void(AppRig&)>>, 6> screens{{
+        {"missions preview looping, goal: to_bare at most 1, fps 30 while it moves between its holds, late_pct under 2",
          [&](AppRig&) { preview(true); }},
+        {"pose game moving, goal: to_bare at most 1, fps 30 while it moves between its holds, late_pct under 2",
+         ShowMovesInPoseGame},
         {"missions preview, goal: no frames", [&](AppRig&) { preview(false); }},
         {"pose editor, goal: no frames", [](AppRig&) { UIManager::Instance().ShowPanel(UIPanel::ManualPanel); }},
         {"pose editor while a program plays, goal: no frames", PlayInPoseEditor},
         {"remote control, goal: no frames", [](AppRig&) { UIManager::Instance().ShowPanel(UIPanel::ControlPanel); }},
     }};
     const auto& [goal, show] = screens.at(state.range());
-    MeasureAtRest(
+    const Rest rest = MeasureAtRest(
         state,
         [&show](AppRig& app) {
             app.ConnectRobot();
@@ -220,8 +252,11 @@ void RobotScreenAtRest(benchmark::State& state)
             app.Advance(5);
         },
         goal);
+    // The first two move steadily between their holds.
+    if (state.range() < 2)
+        state.counters["late_pct"] = rest.LatePercent();
 }
-BENCHMARK(RobotScreenAtRest)->DenseRange(0, 4)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(RobotScreenAtRest)->DenseRange(0, 5)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace vorn

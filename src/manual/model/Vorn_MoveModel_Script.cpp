@@ -2,7 +2,6 @@
 
 #include "engine/Clock.h"
 #include "engine/Log.h"
-#include "manual/model/AnimationPace.h"
 
 #include <cmath>
 
@@ -35,8 +34,8 @@ Routine Vorn_MoveModel_Script::RobotOnceAnim(std::vector<int> start, std::vector
     end.resize(PosableJointCount);
     SetModelJointsAngle(start);
     co_await NextFrame();
-    for (AnimationPace pace; Clock::Now() - startTime < duration;) {
-        if (pace.Due(Clock::Now())) {
+    while (Clock::Now() - startTime < duration) {
+        if (m_pace.Due(Clock::Now())) {
             const double progress = (Clock::Now() - startTime) / duration;
             QList<qreal> between;
             for (int joint = 0; joint < PosableJointCount; ++joint)

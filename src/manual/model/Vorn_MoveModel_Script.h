@@ -4,6 +4,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Bytes.h"
 #include "engine/Property.h"
+#include "manual/model/AnimationPace.h"
 #include "manual/model/ControlModleRotate.h"
 #include "manual/model/RobotRig.h"
 #include "records/Joints.h"
@@ -50,6 +51,7 @@ private:
     void ControlModleRotate_RotatePlaneOnDrag(const PointerEventData& drag) { RotateModle(drag.delta.x()); }
 
     RobotRig* m_rig = new RobotRig(this);
+    AnimationPace m_pace;
 };
 
 } // namespace vorn
